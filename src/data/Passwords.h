@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Argon2id hash of the password's UTF-8 bytes, as a text of at most 128 characters
+// for BENUTZER.PW.
+QString hashPassword(const QString& password);
+
+// Whether a stored BENUTZER.PW value is a hash rather than the old scrambled form.
+bool isPasswordHash(const QString& stored);
+
+enum class PasswordCheck {
+    Rejected,
+    Accepted,
+    // Right password, but the stored value should be replaced by hashPassword(typed).
+    AcceptedNeedsRehash,
+};
+
+// Compares case-sensitively against either a hash or the old form scrambled with
+// KennwortKodieren(legacyMask). An empty typed password never matches.
+PasswordCheck checkPassword(const QString& typed, const QString& stored, quint8 legacyMask);

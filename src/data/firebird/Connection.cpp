@@ -1,0 +1,73 @@
+#include "Connection.h"
+
+#include "DbError.h"
+#include "Latin1.h"
+
+namespace db {
+namespace {
+
+QByteArray buildDpb(const ConnectionParams& params, const Location& location, bool create)
+{
+    const QByteArray user = toLatin1Checked(params.user);
+    const QByteArray password = toLatin1Checked(params.password);
+
+    fb::Status status;
+    fb::Ref<Firebird::IXpbBuilder> dpb(fb::util()->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB, nullptr, 0));
+    status.check(QStringLiteral("Verbindungsparameter"));
+    dpb->insertString(&status, isc_dpb_user_name, user.constData());
+    dpb->insertString(&status, isc_dpb_password, password.constData());
+    dpb->insertString(&status, isc_dpb_lc_ctype, "ISO8859_1");
+    // Without this a plain path would silently go through a running server instead of in-process.
+    if (location.embedded)
+        dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+    if (create) {
+        dpb->insertInt(&status, isc_dpb_page_size, 8192);
+        dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
+        dpb->insertString(&status, isc_dpb_set_db_charset, "ISO8859_1");
+    }
+    status.check(QStringLiteral("Verbindungsparameter"));
+    return QByteArray(reinterpret_cast<const char*>(dpb->getBuffer(&status)), int(dpb->getBufferLength(&status)));
+}
+
+} // namespace
+
+Connection::Connection(const ConnectionParams& params)
+    : Connection(params, Mode::Attach)
+{
+}
+
+Connection::Connection(const ConnectionParams& params, Mode mode)
+    : m_location(parseLocation(params.location))
+    , m_provider(fb::master()->getDispatcher())
+{
+    const bool create = mode == Mode::Create;
+    const QByteArray dpb = buildDpb(params, m_location, create);
+    const QByteArray name = m_location.text.toUtf8();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(dpb.constData());
+
+    fb::Status status;
+    m_attachment.reset(create ? m_provider->createDatabase(&status, name.constData(), unsigned(dpb.size()), bytes)
+                              : m_provider->attachDatabase(&status, name.constData(), unsigned(dpb.size()), bytes));
+    status.check(create ? QStringLiteral("Die Datenbank „%1“ konnte nicht angelegt werden").arg(params.location)
+                        : QStringLiteral("Die Datenbank „%1“ konnte nicht geöffnet werden").arg(params.location));
+}
+
+Connection::~Connection()
+{
+    fb::closeQuietly(m_attachment, [](auto* attachment, auto* status) { attachment->detach(status); });
+}
+
+Connection Connection::create(const ConnectionParams& params)
+{
+    return Connection(params, Mode::Create);
+}
+
+void Connection::dropDatabase()
+{
+    fb::Status status;
+    m_attachment->dropDatabase(&status);
+    status.check(QStringLiteral("Die Datenbank „%1“ konnte nicht gelöscht werden").arg(m_location.text));
+    m_attachment.forget();
+}
+
+} // namespace db

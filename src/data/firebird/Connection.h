@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FbApi.h"
+#include "Location.h"
+
+#include <QString>
+
+namespace db {
+
+// The database account and where to find the database. Comes from the settings, never from code.
+struct ConnectionParams {
+    QString location;
+    QString user;
+    QString password;
+};
+
+// One attachment, open for the object's lifetime. Text is exchanged as ISO 8859-1.
+class Connection {
+public:
+    explicit Connection(const ConnectionParams& params);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const Location& location() const { return m_location; }
+    bool isEmbedded() const { return m_location.embedded; }
+    Firebird::IAttachment* handle() const { return m_attachment.get(); }
+
+    // Creates an empty ISO 8859-1 database (dialect 3, 8 KiB pages) and attaches to it.
+    static Connection create(const ConnectionParams& params);
+    // Removes the database file; the connection is gone afterwards.
+    void dropDatabase();
+
+    Connection(Connection&& other) noexcept = default;
+
+private:
+    enum class Mode { Attach, Create };
+    Connection(const ConnectionParams& params, Mode mode);
+
+    Location m_location;
+    fb::Ref<Firebird::IProvider> m_provider;
+    fb::Ref<Firebird::IAttachment> m_attachment;
+};
+
+} // namespace db

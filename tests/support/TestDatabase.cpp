@@ -1,0 +1,70 @@
+#include "TestDatabase.h"
+
+#include "data/firebird/DatabaseCreator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+#include <stdexcept>
+
+namespace testsupport {
+namespace {
+
+const QString& templateDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("template.fdb"));
+        db::createDatabase({ file, QStringLiteral("SYSDBA"), QString() });
+        return file;
+    }();
+    return path;
+}
+
+QString env(const char* name, const char* fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+}
+
+} // namespace
+
+TestDatabase::TestDatabase()
+    : m_path(m_dir.filePath(QStringLiteral("gb.fdb")))
+{
+    if (!m_dir.isValid() || !QFile::copy(templateDatabase(), m_path))
+        throw std::runtime_error("cannot copy the template database");
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+db::ConnectionParams TestDatabase::params() const
+{
+    return { m_path, QStringLiteral("SYSDBA"), QString() };
+}
+
+ServerDatabase::ServerDatabase()
+{
+    // The server runs as its own user: the folder must be writable for it.
+    const QString folder = QStringLiteral("/tmp/salvoria-server-tests");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    m_file = folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".fdb");
+    db::createDatabase(params());
+}
+
+ServerDatabase::~ServerDatabase()
+{
+    try {
+        db::Connection(params()).dropDatabase();
+    } catch (...) {
+        // The test already reported what went wrong; a leftover file in /tmp is harmless.
+    }
+}
+
+db::ConnectionParams ServerDatabase::params() const
+{
+    return { env("SALVORIA_TEST_FB_HOST", "localhost") + QLatin1Char(':') + m_file,
+             env("SALVORIA_TEST_FB_USER", "SYSDBA"), env("SALVORIA_TEST_FB_PASSWORD", "masterkey") };
+}
+
+} // namespace testsupport

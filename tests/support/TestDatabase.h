@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/firebird/Connection.h"
+
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A fresh embedded database with the whole schema, in a folder of its own that is
+// removed afterwards. The schema is built once per test process and copied.
+class TestDatabase {
+public:
+    TestDatabase();
+    const QString& path() const { return m_path; }
+    db::ConnectionParams params() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// A fresh database on the Firebird server that the test command starts. The account
+// comes from SALVORIA_TEST_FB_USER / SALVORIA_TEST_FB_PASSWORD (SYSDBA / masterkey).
+// The server must be reachable: a test that needs it fails, it never skips.
+class ServerDatabase {
+public:
+    ServerDatabase();
+    ~ServerDatabase();
+    db::ConnectionParams params() const;
+
+private:
+    QString m_file;
+};
+
+} // namespace testsupport
