@@ -9,7 +9,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${SALVORIA_BUILD_DIR:-$ROOT/build}
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
           firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev libjpeg-dev zlib1g-dev
-          libsodium-dev fonts-dejavu-core)
+          libsodium-dev fonts-dejavu-core poppler-utils qt6-translations-l10n)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,23 @@
+#include "Clock.h"
+
+std::optional<QDateTime> Clock::s_fixed;
+
+QDate Clock::today()
+{
+    return now().date();
+}
+
+QDateTime Clock::now()
+{
+    return s_fixed ? *s_fixed : QDateTime::currentDateTime();
+}
+
+void Clock::setFixed(const QDateTime& moment)
+{
+    s_fixed = moment;
+}
+
+void Clock::useSystem()
+{
+    s_fixed.reset();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <optional>
+
+// "Today" and "now" for every window. Tests set a fixed moment; the program uses the system clock.
+class Clock {
+public:
+    static QDate today();
+    static QDateTime now();
+    static void setFixed(const QDateTime& moment);
+    static void useSystem();
+
+private:
+    static std::optional<QDateTime> s_fixed;
+};
