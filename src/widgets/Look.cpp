@@ -37,8 +37,15 @@ void scaleForScreen(QWidget* window, int screenWidth, int screenHeight)
 {
     if (screenWidth == 1024 && screenHeight == 768)
         return;
+    // A window not sized by its code yet has the size its layout asks for.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
     const QSize client = window->size();
-    window->resize(client.width() * screenWidth / 1024, client.height() * screenHeight / 768);
+    const QSize scaled(client.width() * screenWidth / 1024, client.height() * screenHeight / 768);
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(scaled);
+    else
+        window->resize(scaled);
     // Controls follow the width ratio; with layouts that means the font and fixed sizes.
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (child->minimumWidth() > 0 && child->minimumWidth() == child->maximumWidth())

@@ -1,0 +1,220 @@
+// Opens the doctor list of 100,000 doctors in a DataGrid until its first screen of rows is
+// painted (a), and reads the same first screen through the data layer alone (b),
+// alternately for several rounds. Prints the median times, the ratio a/b and the peak memory.
+//   bench_grid_open [ROUNDS]      builds a scratch database in a temporary folder
+
+#include "data/firebird/Connection.h"
+#include "data/firebird/DatabaseCreator.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+#include "widgets/grid/DataGrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr int doctorCount = 100000;
+const QString listSql = QStringLiteral("select * from ARZT where GELOESCHT='N' order by NAME");
+
+// Generated on the server so filling takes seconds: every column of the doctor list is
+// filled, names and places repeat as they would in a real address book.
+void fill(db::Connection& connection)
+{
+    db::Transaction transaction(connection);
+    db::Query insert(transaction, QStringLiteral(
+        "insert into ARZT (ANREDE, BRIEFANRDEDE, TITEL, NAMENSZUSATZ, FACHARZT, FUNKTION, ABTEILUNG, KHIDNR, "
+        "PRAXIS, NAME, VORNAME, STRASSE, ORT, PLZ, LAND, TELEFON1, TELEFON2, FAX, EMAIL, HOMEPAGE, BEMERKUNG, "
+        "NOTIZEN, ANLAGEDATUM, PRIVATADRESSE, PRIVATTELEFON, GELOESCHT) "
+        "with recursive n as (select 0 i from rdb$database union all select i + 1 from n where i < 999), "
+        "numbers as (select a.i * 100 + b.i i from n a cross join n b where b.i < 100), "
+        "doctors as (select i, "
+        "  decode(mod(i, 2), 0, 'Herr', 'Frau') anrede, "
+        "  decode(mod(i, 13), 0, 'Müller', 1, 'Schmidt', 2, 'Schneider', 3, 'Fischer', 4, 'Weber', 5, 'Meyer', "
+        "    6, 'Wagner', 7, 'Becker', 8, 'Schulz', 9, 'Hoffmann', 10, 'Schäfer', 11, 'Koch', 'Köhler') "
+        "    || ' ' || cast(mod(i, 997) as varchar(4)) surname, "
+        "  decode(mod(i, 7), 0, 'Anna', 1, 'Peter', 2, 'Claudia', 3, 'Thomas', 4, 'Sabine', 5, 'Jürgen', "
+        "    'Monika') vorname, "
+        "  decode(mod(i, 11), 0, 'Berlin', 1, 'Hamburg', 2, 'München', 3, 'Köln', 4, 'Frankfurt am Main', "
+        "    5, 'Stuttgart', 6, 'Düsseldorf', 7, 'Leipzig', 8, 'Dortmund', 9, 'Essen', 'Bremen') ort, "
+        "  'Hauptstraße ' || cast(mod(i, 211) + 1 as varchar(4)) strasse, "
+        "  lpad(cast(mod(i * 7, 99999) + 1 as varchar(5)), 5, '0') plz "
+        "  from numbers where i < :COUNT) "
+        "select anrede, decode(anrede, 'Herr', 'Sehr geehrter Herr Dr.', 'Sehr geehrte Frau Dr.'), "
+        "  decode(mod(i, 5), 0, 'Prof. Dr. med.', 'Dr. med.'), decode(mod(i, 40), 0, 'von', null), "
+        "  decode(mod(i, 9), 0, 'Allgemeinmedizin', 1, 'Innere Medizin', 2, 'Kardiologie', 3, 'Dermatologie', "
+        "    4, 'Orthopädie', 5, 'Augenheilkunde', 6, 'Hals-Nasen-Ohren-Heilkunde', 7, 'Neurologie', "
+        "    'Kinder- und Jugendmedizin'), "
+        "  decode(mod(i, 4), 0, 'Oberarzt', 1, 'Chefarzt', 2, 'Assistenzarzt', null), "
+        "  decode(mod(i, 3), 0, 'Innere', 1, 'Chirurgie', null), decode(mod(i, 6), 0, mod(i, 50) + 1, null), "
+        "  'Praxis ' || surname || ', ' || strasse || ', ' || plz || ' ' || ort, surname, vorname, strasse, ort, "
+        "  plz, 'D', '0' || cast(30 + mod(i, 900) as varchar(4)) || '/' || cast(100000 + i as varchar(7)), "
+        "  '0' || cast(30 + mod(i, 900) as varchar(4)) || '/' || cast(200000 + i as varchar(7)), "
+        "  '0' || cast(30 + mod(i, 900) as varchar(4)) || '/' || cast(300000 + i as varchar(7)), "
+        "  'praxis' || cast(i as varchar(7)) || '@beispiel-praxis.de', "
+        "  'www.praxis-' || cast(i as varchar(7)) || '.de', "
+        "  decode(mod(i, 3), 0, 'Termine nur nach Vereinbarung', 1, 'Mittwochnachmittag geschlossen', null), "
+        "  decode(mod(i, 5), 0, 'Überweisung mitbringen', null), dateadd(mod(i, 5000) day to date '2005-01-01'), "
+        "  decode(mod(i, 8), 0, strasse || ', ' || plz || ' ' || ort, null), "
+        "  decode(mod(i, 8), 0, '0170/' || cast(1000000 + i as varchar(8)), null), "
+        "  decode(mod(i, 50), 0, 'J', 'N') "
+        "from doctors"));
+    insert.bind(QStringLiteral("COUNT"), doctorCount);
+    insert.execute();
+    transaction.commit();
+}
+
+// The doctor overview's column list: the hidden key and the doctor's data columns.
+std::vector<GridColumn> doctorColumns()
+{
+    const auto col = [](const char* field, const char* title, int width, Qt::Alignment align = Qt::AlignLeft,
+                        CellFormat format = CellFormat::Text) {
+        return GridColumn { QString::fromUtf8(field), QString::fromUtf8(title), width, align, format };
+    };
+    return {
+        col("AIDNR", "", 0), col("NAME", "Name", 120), col("VORNAME", "Vorname", 80), col("ANREDE", "Anrede", 80),
+        col("NAMENSZUSATZ", "Namenszusatz", 90), col("TITEL", "Titel", 80), col("FACHARZT", "Facharzt", 120),
+        col("PLZ", "", 60, Qt::AlignRight), col("ORT", "Ort", 120), col("STRASSE", "Straße", 120),
+        col("TELEFON1", "1.Telefon", 100, Qt::AlignRight), col("TELEFON2", "2.Telefon", 100, Qt::AlignRight),
+        col("FAX", "Fax", 100, Qt::AlignRight), col("EMAIL", "Email", 160), col("HOMEPAGE", "Homepage", 160),
+        col("KHIDNR", "", 100), col("FUNKTION", "Funktion", 120), col("ABTEILUNG", "Abteilung", 120),
+        col("PRAXIS", "Praxis", 220), col("PRIVATADRESSE", "Privatadresse", 180),
+        col("PRIVATTELEFON", "Privattelefon", 100, Qt::AlignRight),
+        col("ANLAGEDATUM", "Anlagedatum", 100, Qt::AlignHCenter, CellFormat::Date),
+        col("BEMERKUNG", "Bemerkung", 180), col("NOTIZEN", "Notizen", 180), col("LAND", "Land", 60),
+        col("BRIEFANRDEDE", "Briefanrede", 90),
+    };
+}
+
+// Notes when the watched widget receives its first paint event.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+struct GridOpen {
+    double ms = 0;
+    int rowsShown = 0;
+    qint64 textLength = 0; // of the rows shown, to check both ways read the same
+};
+
+GridOpen openGrid(QApplication& app, db::Transaction& transaction, const std::vector<GridColumn>& columns)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto grid = std::make_unique<DataGrid>();
+    grid->setObjectName(QStringLiteral("DBAdvStringGrid1"));
+    grid->resize(1024, 680);
+    grid->setColumns(columns);
+    auto query = std::make_unique<db::Query>(transaction, listSql);
+    query->execute();
+    grid->setQuery(std::move(query));
+    PaintWatch watch(grid->viewport());
+    grid->show();
+    // processEvents returns after the paint event was handled, so the screen is drawn.
+    while (!watch.painted)
+        app.processEvents(QEventLoop::WaitForMoreEvents);
+    GridOpen result;
+    result.ms = timer.nsecsElapsed() / 1e6;
+
+    const int lastShown = grid->rowAt(grid->viewport()->height() - 1);
+    result.rowsShown = lastShown < 0 ? grid->rowCount() : lastShown + 1;
+    for (int row = 1; row <= result.rowsShown; ++row)
+        for (int column = 1; column <= grid->columnCount(); ++column)
+            result.textLength += grid->cellText(row, column).size();
+    return result;
+}
+
+// The same statement and columns read as text through the data layer, for the rows the grid shows.
+qint64 fetchScreen(db::Transaction& transaction, const std::vector<GridColumn>& columns, int rows)
+{
+    db::Query query(transaction, listSql);
+    query.execute();
+    std::vector<int> indexes;
+    for (const GridColumn& column : columns)
+        indexes.push_back(query.columnIndex(column.field));
+    qint64 textLength = 0;
+    for (int row = 0; row < rows && query.next(); ++row)
+        for (int index : indexes)
+            textLength += query.text(index).size();
+    query.close();
+    return textLength;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long peakMemoryKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 9;
+    QTemporaryDir scratch;
+    const db::ConnectionParams params { scratch.filePath(QStringLiteral("bench.fdb")), QStringLiteral("SYSDBA"),
+                                        QString() };
+    try {
+        db::createDatabase(params);
+        db::Connection connection(params);
+        fill(connection);
+        db::Transaction transaction(connection);
+        const std::vector<GridColumn> columns = doctorColumns();
+
+        const GridOpen warm = openGrid(app, transaction, columns); // page cache, fonts, style
+        fetchScreen(transaction, columns, warm.rowsShown);
+
+        std::vector<double> grid, bare;
+        for (int round = 0; round < rounds; ++round) {
+            const GridOpen opened = openGrid(app, transaction, columns);
+            grid.push_back(opened.ms);
+            QElapsedTimer timer;
+            timer.start();
+            const qint64 textLength = fetchScreen(transaction, columns, opened.rowsShown);
+            bare.push_back(timer.nsecsElapsed() / 1e6);
+            if (textLength != opened.textLength) {
+                out << "the grid and the data layer show different rows: " << opened.textLength << " vs "
+                    << textLength << " characters\n";
+                return 1;
+            }
+        }
+        out << "doctors " << doctorCount << ", columns " << columns.size() << ", rows on screen " << warm.rowsShown
+            << ", rounds " << rounds << '\n'
+            << "(a) grid open and first paint, median ms " << median(grid) << '\n'
+            << "(b) data layer, first screen,  median ms " << median(bare) << '\n'
+            << "ratio a/b " << median(grid) / median(bare) << " (goal <= 1.5)\n"
+            << "peak memory MiB " << peakMemoryKiB() / 1024.0 << '\n';
+    } catch (const std::exception& e) {
+        out << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "GridColumn.h"
+
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+class RecordModel;
+
+namespace db {
+class Query;
+}
+
+// The data grid of the record lists. Its API counts as the windows' grid does: row 0 is
+// the title row, column 0 the fixed indicator column; data rows are 1..rowCount() and
+// columns 1..columnCount(), column 1 being the hidden key. Rows are read lazily, so
+// rowCount() is the number of rows read so far (fetchAll() reads the rest).
+class DataGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    static constexpr int indicatorWidth = 20;
+    static constexpr int defaultRowHeight = 21;
+
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    // Titles, widths and formats of columns 1..n; forgets the rows.
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const;
+
+    // Shows an executed select (see RecordModel::setQuery) with row 1 current.
+    void setQuery(std::unique_ptr<db::Query> query);
+    void clear();
+    void fetchAll();
+    bool hasMoreRows() const;
+    RecordModel* recordModel() const { return m_model; }
+
+    int rowCount() const;
+    int columnCount() const;
+    // 0 when there is no current row or column.
+    int currentRow() const;
+    int currentColumn() const;
+    // Reads further rows when the row is not read yet; row 0 leaves no row current.
+    void setCurrentCell(int row, int column);
+
+    // Row 0 gives the title, column 0 and cells outside the list an empty text.
+    QString cellText(int row, int column) const;
+
+    // Fill colours stay with the position until set again, also across reloads.
+    void setCellColor(int row, int column, const QColor& colour);
+    QColor cellColor(int row, int column) const;
+    // Every data row: the info colour when the row number is even, else the window colour.
+    void colourAllRows();
+    // Even data rows get the info colour; odd rows are left as they are.
+    void colourEvenRows();
+    // colourAllRows(), then the whole row money green unless row is 0.
+    void colourClickedRow(int row);
+
+    // The first column the user can see, for moving the current row without a column.
+    int firstVisibleColumn() const;
+
+signals:
+    // Only for data cells, never for the title row or the indicator column.
+    void cellClicked(int row, int column);
+    void cellDoubleClicked(int row, int column);
+    // The grid received the keyboard focus.
+    void focusEntered();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void applyColumnWidths();
+    bool hasRows() const;
+
+    RecordModel* m_model;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <utility>
+
+// How a cell shows its column's value.
+enum class CellFormat {
+    Text,     // the value as the query delivers it
+    Decimal2, // two decimals with a comma, "12,50"
+    Date,     // "dd.MM.yyyy"
+    Time,     // "hh:mm"
+    Flag,     // "J"/"N" as stored
+};
+
+// One column of a record list. The first column of a list is always the table's key:
+// it is hidden (width 0) but its text stays readable.
+struct GridColumn {
+    // Braces work as for a plain struct: { "NAME", "Name", 120, Qt::AlignLeft }.
+    GridColumn(QString field, QString title = {}, int width = 0, Qt::Alignment align = Qt::AlignLeft,
+               CellFormat format = CellFormat::Text)
+        : field(std::move(field)), title(std::move(title)), width(width), align(align), format(format)
+    {
+    }
+
+    QString field; // column of the query, by name
+    QString title; // may be empty
+    int width; // pixels; 0 hides the column
+    Qt::Alignment align;
+    CellFormat format;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CellColours.h"
+#include "GridColumn.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Query;
+}
+
+// The rows of an executed select as the texts of the list's columns. Rows are read in
+// batches as the view asks for them, so a list of 100,000 rows opens at once; only the
+// display texts are kept. Rows and columns here count from 0.
+class RecordModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int batchSize = 256;
+
+    explicit RecordModel(QObject* parent = nullptr);
+    ~RecordModel() override;
+
+    // Forgets the rows.
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const { return m_columns; }
+
+    // Takes over an executed select and reads its first batch. Throws db::Error when a
+    // listed field is missing from the query or the first rows cannot be read; the list
+    // is empty then.
+    void setQuery(std::unique_ptr<db::Query> query);
+    void clear();
+    // Reads every row still pending.
+    void fetchAll();
+    bool hasMoreRows() const { return bool(m_query); }
+
+    QString text(int row, int column) const;
+
+    // Fill colours by grid position (row + 1, column + 1). Call coloursChanged() after changing them.
+    CellColours& colours() { return m_colours; }
+    const CellColours& colours() const { return m_colours; }
+    void coloursChanged();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+signals:
+    // Reading further rows failed; the list keeps the rows read so far.
+    void fetchFailed(const QString& message);
+
+private:
+    // Each row is one string of its cell texts side by side; m_starts holds where each cell begins.
+    struct Rows {
+        std::vector<QString> texts;
+        std::vector<quint32> starts;
+    };
+    // Adds up to limit rows; rows read before a failure stay in `rows`.
+    void read(int limit, Rows& rows);
+    void append(Rows rows);
+    void readMore(int limit);
+    int columnsShown() const { return int(m_columns.size()); }
+
+    std::vector<GridColumn> m_columns;
+    std::unique_ptr<db::Query> m_query; // null once every row is read
+    std::vector<int> m_queryColumns;    // query column of each list column
+    Rows m_rows;
+    CellColours m_colours;
+    QFont m_font;
+};

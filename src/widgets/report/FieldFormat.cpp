@@ -1,0 +1,46 @@
+#include "FieldFormat.h"
+
+#include <QDate>
+
+namespace report {
+namespace {
+
+QString decimal2(const QString& text)
+{
+    QString number = text.trimmed();
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok)
+        return text;
+    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString date(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QString head = trimmed.left(10);
+    if (QDate::fromString(head, QStringLiteral("dd.MM.yyyy")).isValid())
+        return head;
+    const QDate iso = QDate::fromString(head, Qt::ISODate);
+    return iso.isValid() ? iso.toString(QStringLiteral("dd.MM.yyyy")) : text;
+}
+
+} // namespace
+
+QString formatValue(const QString& text, Format format)
+{
+    if (text.trimmed().isEmpty())
+        return text;
+    switch (format) {
+    case Format::Decimal2:
+        return decimal2(text);
+    case Format::Date:
+        return date(text);
+    case Format::Text:
+        break;
+    }
+    return text;
+}
+
+} // namespace report

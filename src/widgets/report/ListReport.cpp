@@ -1,0 +1,94 @@
+#include "ListReport.h"
+
+#include <QPageSize>
+
+namespace report {
+namespace {
+
+constexpr double margin = 10;
+constexpr double cellPadding = 1; // keeps neighbouring columns apart
+constexpr double titleHeight = 24;
+constexpr double pictureWidth = 45;
+constexpr double pictureHeight = 20;
+constexpr double headerHeight = 8;
+constexpr double detailHeight = 5.5;
+constexpr double footerHeight = 8;
+
+TextStyle arial(double points, bool bold, Qt::Alignment alignment)
+{
+    TextStyle style;
+    style.font.size = points;
+    style.font.bold = bold;
+    style.alignment = alignment;
+    return style;
+}
+
+Band titleBand(const ListReport& list, double width)
+{
+    TextStyle style;
+    style.font.size = 19;
+    style.font.unit = Font::Unit::Pixels;
+    style.font.bold = true;
+    style.font.underline = true;
+    Band band { titleHeight, false, {} };
+    band.elements.push_back(Label { QRectF(0, 2, width - pictureWidth - 5, 10), list.title, style });
+    if (!list.picture.isNull())
+        band.elements.push_back(Image { QRectF(width - pictureWidth, 0, pictureWidth, pictureHeight), list.picture,
+                                        Qt::AlignRight | Qt::AlignTop });
+    return band;
+}
+
+Band footerBand(const ListReport& list, double width)
+{
+    const TextStyle left = arial(9, false, Qt::AlignLeft | Qt::AlignVCenter);
+    const TextStyle right = arial(9, false, Qt::AlignRight | Qt::AlignVCenter);
+    Band band { footerHeight, false, {} };
+    band.elements.push_back(Line { QLineF(0, 1, width, 1) });
+    band.elements.push_back(SystemValue { QRectF(0, 2, width / 2, 6), SystemValue::Kind::PrintDateTime,
+                                          QStringLiteral("Druck-Datum/-Uhrzeit: "), left });
+    band.elements.push_back(SystemValue { QRectF(width / 2, 2, width / 2, 6), SystemValue::Kind::PageNumber,
+                                          list.pagePrefix, right });
+    return band;
+}
+
+} // namespace
+
+ReportModel ListReport::build() const
+{
+    ReportModel model;
+    model.page.orientation = orientation;
+    model.page.margins = QMarginsF(margin, margin, margin, margin);
+
+    QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        paper.transpose();
+    const double width = paper.width() - 2 * margin;
+
+    double total = 0;
+    for (const ListColumn& column : columns)
+        total += qMax(0.0, column.width);
+    const double scale = total > width ? width / total : 1.0;
+
+    Band header { headerHeight, false, {} };
+    Band detail { detailHeight, false, {} };
+    double x = 0;
+    for (const ListColumn& column : columns) {
+        const double columnWidth = qMax(0.0, column.width) * scale;
+        const double textWidth = qMax(0.0, columnWidth - 2 * cellPadding);
+        header.elements.push_back(Label { QRectF(x + cellPadding, 0.5, textWidth, headerHeight - 1.5), column.header,
+                                          arial(10, true, column.alignment | Qt::AlignVCenter) });
+        detail.elements.push_back(Field { QRectF(x + cellPadding, 0, textWidth, detailHeight),
+                                          column.fields.split(QLatin1Char(' '), Qt::SkipEmptyParts), column.format,
+                                          arial(9, false, column.alignment | Qt::AlignVCenter) });
+        x += columnWidth;
+    }
+    header.elements.push_back(Line { QLineF(0, headerHeight - 0.5, width, headerHeight - 0.5), 0.3 });
+
+    model.title = titleBand(*this, width);
+    model.columnHeader = std::move(header);
+    model.detail = std::move(detail);
+    model.pageFooter = footerBand(*this, width);
+    return model;
+}
+
+} // namespace report

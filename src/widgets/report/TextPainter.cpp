@@ -1,0 +1,91 @@
+#include "TextPainter.h"
+
+#include <QPainter>
+
+namespace report {
+namespace {
+
+QFont toQFont(const Font& font)
+{
+    const double inches = font.unit == Font::Unit::Points ? font.size / 72.0 : font.size / 96.0;
+    QFont result(font.family);
+    result.setPixelSize(qMax(1, qRound(inches * 25.4 * unitsPerMm)));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    // Hinting would make widths depend on the size in device pixels.
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+QString singleLine(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return line;
+}
+
+} // namespace
+
+QRectF toUnits(const QRectF& mm)
+{
+    return { mm.x() * unitsPerMm, mm.y() * unitsPerMm, mm.width() * unitsPerMm, mm.height() * unitsPerMm };
+}
+
+const TextPainter::Prepared& TextPainter::prepare(const Font& font)
+{
+    for (const Prepared& prepared : m_fonts)
+        if (prepared.font == font)
+            return prepared;
+    const QFont qfont = toQFont(font);
+    m_fonts.push_back({ font, qfont, QFontMetricsF(qfont) });
+    return m_fonts.back();
+}
+
+double TextPainter::wrappedHeight(const TextStyle& style, const QString& text, double widthMm)
+{
+    const Prepared& prepared = prepare(style.font);
+    const QRectF available(0, 0, widthMm * unitsPerMm, 1e9);
+    const int flags = (style.alignment & Qt::AlignHorizontal_Mask).toInt() | Qt::TextWordWrap;
+    return prepared.metrics.boundingRect(available, flags, text).height() / unitsPerMm;
+}
+
+void TextPainter::draw(QPainter& painter, const TextStyle& style, const QRectF& rectMm, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const Prepared& prepared = prepare(style.font);
+    const QRectF rect = toUnits(rectMm);
+    painter.setFont(prepared.qfont);
+    painter.setPen(style.colour);
+    if (style.wordWrap) {
+        painter.drawText(rect, style.alignment.toInt() | Qt::TextWordWrap, text);
+        return;
+    }
+
+    QString shown = singleLine(text);
+    qreal width = prepared.metrics.horizontalAdvance(shown);
+    if (width > rect.width()) {
+        shown = prepared.metrics.elidedText(shown, Qt::ElideRight, rect.width());
+        width = prepared.metrics.horizontalAdvance(shown);
+    }
+    qreal x = rect.left();
+    if (style.alignment & Qt::AlignRight)
+        x = rect.right() - width;
+    else if (style.alignment & Qt::AlignHCenter)
+        x = rect.center().x() - width / 2;
+    const qreal ascent = prepared.metrics.ascent();
+    const qreal descent = prepared.metrics.descent();
+    qreal baseline = rect.center().y() + (ascent - descent) / 2;
+    if (style.alignment & Qt::AlignTop)
+        baseline = rect.top() + ascent;
+    else if (style.alignment & Qt::AlignBottom)
+        baseline = rect.bottom() - descent;
+    painter.drawText(QPointF(x, baseline), shown);
+}
+
+} // namespace report
