@@ -1,29 +1,23 @@
-// Entry routine. The windows of the application shell are not built yet: for now the
-// program opens the configured database through the data modules and reports the result.
+// Ihr Salvoria: the health records of a family.
 
-#include "app/settings/Settings.h"
-#include "data/DataModules.h"
-#include "data/firebird/DbError.h"
-#include "data/firebird/Query.h"
+#include "app/startup/Startup.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const GbIni settings(QCoreApplication::applicationDirPath());
-    QTextStream out(stdout);
-    try {
-        DataModules modules({ settings.databaseLocation(), settings.databaseUser(), settings.databasePassword() });
-        db::Query users(modules.module1().IBTransaction1, QStringLiteral("select count(*) from BENUTZER"));
-        users.execute();
-        users.next();
-        out << "Datenbank geöffnet: " << settings.databaseLocation() << " (" << users.integer(0)
-            << " Benutzer). Die Programmfenster sind noch nicht gebaut.\n";
-    } catch (const db::Error& error) {
-        QTextStream(stderr) << error.message() << '\n';
-        return 1;
-    }
-    return 0;
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Salvoria"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // Qt's own dialogs (print preview, file choosers) speak German too.
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qtTranslations);
+
+    return Startup(QApplication::applicationDirPath()).run(application);
 }

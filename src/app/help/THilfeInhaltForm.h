@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+// The help contents window "Hilfeinhalt": the program's HTML pages in Doku/ beside the
+// program, with back and forward buttons.
+class THilfeInhaltForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit THilfeInhaltForm(const QString& programDir, QWidget* parent = nullptr);
+
+    // The start page, Doku/GB.html in the program folder.
+    static QString startPage(const QString& programDir);
+
+    QTextBrowser* browser() const;
+
+private:
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void showMissingPage(const QString& path);
+
+    QTextBrowser* m_browser = nullptr;
+};

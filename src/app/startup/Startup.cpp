@@ -1,0 +1,100 @@
+#include "Startup.h"
+
+#include "THinweis1Form.h"
+#include "app/commands/CommandTable.h"
+#include "app/login/TLoginSVForm.h"
+#include "app/mainwindow/TMainForm.h"
+#include "app/session/UserCheck.h"
+#include "app/settings/Settings.h"
+#include "data/DataModules.h"
+#include "data/firebird/DbError.h"
+#include "records/RecordWindows.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <memory>
+
+namespace {
+
+const QString unknownUser = QStringLiteral("Dieser Benutzer oder das Kennwort sind unbekannt, es erfolgt daher ein Abbruch!");
+
+} // namespace
+
+Startup::Startup(const QString& programDir)
+    : m_programDir(programDir)
+{
+}
+
+void Startup::startHelperProgram() const
+{
+    // Started directly, never through a shell; nothing depends on it.
+    for (const QString& name : { QStringLiteral("ib_affinity"), QStringLiteral("ib_affinity.exe") }) {
+        const QString path = QDir(m_programDir).filePath(name);
+        if (QFileInfo(path).isExecutable()) {
+            QProcess::startDetached(path, { QStringLiteral("-a1") }, m_programDir);
+            return;
+        }
+    }
+}
+
+std::optional<Session> Startup::signIn()
+{
+    startHelperProgram();
+    const GbIni settings(m_programDir);
+    const db::ConnectionParams account { settings.databaseLocation(), settings.databaseUser(),
+                                         settings.databasePassword() };
+    if (settings.hinweisAnzeigen()) {
+        THinweis1Form notice(m_programDir);
+        modal::exec(notice);
+    }
+
+    QString name;
+    QString password;
+    {
+        TLoginSVForm login(m_programDir);
+        modal::exec(login);
+        name = login.anmeldeName();
+        password = login.anmeldeKennwort();
+    }
+    if (name.isEmpty() || password.isEmpty()) {
+        dialogs::message(nullptr, QStringLiteral("Keine Eingabe, daher erfolgt der Programmabbruch!"));
+        return std::nullopt;
+    }
+
+    Session session;
+    try {
+        session.modules = std::make_unique<DataModules>(account);
+    } catch (const db::Error& error) {
+        dialogs::message(nullptr, error.message());
+    }
+
+    UserCheckResult check;
+    check.outcome = UserCheckResult::Outcome::QueryFailed;
+    if (session.modules)
+        check = checkUser(session.modules->module1().IBTransaction1, name, password, settings.kennwortMaske());
+    password.fill(QLatin1Char(' '));
+    if (check.outcome == UserCheckResult::Outcome::QueryFailed)
+        dialogs::message(nullptr, QStringLiteral("Bei der Abfrage Ihrer Rechte trat ein Fehler auf"));
+    if (check.outcome != UserCheckResult::Outcome::SignedIn) {
+        dialogs::message(nullptr, unknownUser);
+        return std::nullopt;
+    }
+    session.user = check.user;
+    return session;
+}
+
+int Startup::run(QApplication& application)
+{
+    application.setApplicationDisplayName(QStringLiteral("Ihr Salvoria"));
+    std::optional<Session> session = signIn();
+    if (!session)
+        return 0;
+    registerRecordWindows(CommandTable::instance());
+    TMainForm mainWindow(session->user, m_programDir);
+    mainWindow.showMaximized();
+    return application.exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/session/SignedInUser.h"
+#include "data/DataModules.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QApplication;
+
+// What a successful sign-in leaves for the run: the open database and the user.
+struct Session {
+    std::unique_ptr<DataModules> modules;
+    SignedInUser user;
+};
+
+// The entry sequence: the outside helper program, the settings, the start notice, the
+// sign-in, the database and the user check, then the main window until it closes.
+class Startup {
+public:
+    explicit Startup(const QString& programDir);
+
+    // Returns the process exit code.
+    int run(QApplication& application);
+
+    // Everything before the main window; nothing when the program is to end (each reason
+    // has been told to the user).
+    std::optional<Session> signIn();
+
+private:
+    void startHelperProgram() const;
+
+    QString m_programDir;
+};

@@ -1,0 +1,131 @@
+#include "TestDatabase.h"
+
+#include "app/session/UserCheck.h"
+#include "data/Helpers.h"
+#include "data/Passwords.h"
+#include "data/firebird/Connection.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+
+#include <QtTest>
+
+using Outcome = UserCheckResult::Outcome;
+
+namespace {
+
+constexpr quint8 mask = 170;
+
+} // namespace
+
+// The sign-in check against BENUTZER on a fresh database with the default account.
+class TestUserCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_database = std::make_unique<testsupport::TestDatabase>();
+        m_connection = std::make_unique<db::Connection>(m_database->params());
+        m_transaction = std::make_unique<db::Transaction>(*m_connection);
+    }
+    void cleanup()
+    {
+        m_transaction.reset();
+        m_connection.reset();
+        m_database.reset();
+    }
+
+    void defaultAccountSignsInWithAllRights()
+    {
+        const UserCheckResult result = checkUser(*m_transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask);
+        QCOMPARE(result.outcome, Outcome::SignedIn);
+        QCOMPARE(result.user.BenutzerPIDNR, QStringLiteral("1"));
+        QVERIFY(result.user.RechtMesswerte && result.user.RechtPatient && result.user.RechtKosten
+                && result.user.RechtEreignis && result.user.RechtPlanung && result.user.RechtBenutzer);
+    }
+
+    void wrongNameOrPasswordIsUnknown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("name in other case") << "Salvoria" << "salvoria";
+        QTest::newRow("password in other case") << "salvoria" << "SALVORIA";
+        QTest::newRow("wrong password") << "salvoria" << "salvoria1";
+        QTest::newRow("unknown user") << "niemand" << "salvoria";
+        QTest::newRow("quote in name") << "salvoria' or '1'='1" << "x' or '1'='1";
+    }
+    void wrongNameOrPasswordIsUnknown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        const UserCheckResult result = checkUser(*m_transaction, name, password, mask);
+        QCOMPARE(result.outcome, Outcome::Unknown);
+        QVERIFY(result.user.BenutzerPIDNR.isEmpty());
+        QVERIFY(!result.user.RechtBenutzer);
+    }
+
+    void deletedUserCannotSignIn()
+    {
+        execute(QStringLiteral("update BENUTZER set GELOESCHT = 'J' where LOGNAME = 'salvoria'"));
+        QCOMPARE(checkUser(*m_transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask).outcome,
+                 Outcome::Unknown);
+    }
+
+    void rightsFollowTheirColumns()
+    {
+        execute(QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, "
+                               "RPLANUNG, RBENUTZER) values ('anna', :PW, 1, 'J', 'N', 'J', 'N', 'N', 'N')"),
+                hashPassword(QStringLiteral("Geheim!")));
+        const UserCheckResult result = checkUser(*m_transaction, QStringLiteral("anna"), QStringLiteral("Geheim!"), mask);
+        QCOMPARE(result.outcome, Outcome::SignedIn);
+        QVERIFY(result.user.RechtMesswerte);
+        QVERIFY(!result.user.RechtPatient);
+        QVERIFY(result.user.RechtKosten);
+        QVERIFY(!result.user.RechtEreignis && !result.user.RechtPlanung && !result.user.RechtBenutzer);
+    }
+
+    void oldScrambledPasswordIsAcceptedAndReplacedByHash()
+    {
+        execute(QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RPATIENT) values ('opa', :PW, 1, 'N')"),
+                KennwortKodieren(QStringLiteral("Enkel"), mask));
+        QCOMPARE(checkUser(*m_transaction, QStringLiteral("opa"), QStringLiteral("enkel"), mask).outcome,
+                 Outcome::Unknown);
+        QCOMPARE(checkUser(*m_transaction, QStringLiteral("opa"), QStringLiteral("Enkel"), mask).outcome,
+                 Outcome::SignedIn);
+
+        db::Transaction reader(*m_connection);
+        db::Query stored(reader, QStringLiteral("select PW from BENUTZER where LOGNAME = 'opa'"));
+        stored.execute();
+        QVERIFY(stored.next());
+        QVERIFY(isPasswordHash(stored.text("PW")));
+        QCOMPARE(checkPassword(QStringLiteral("Enkel"), stored.text("PW"), mask), PasswordCheck::Accepted);
+        stored.close();
+        QCOMPARE(checkUser(*m_transaction, QStringLiteral("opa"), QStringLiteral("Enkel"), mask).outcome,
+                 Outcome::SignedIn);
+    }
+
+    void failingQueryIsReported()
+    {
+        execute(QStringLiteral("alter table BENUTZER drop RKOSTEN"));
+        m_transaction->commit();
+        QCOMPARE(checkUser(*m_transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask).outcome,
+                 Outcome::QueryFailed);
+    }
+
+private:
+    void execute(const QString& sql, const QString& pw = {})
+    {
+        db::Query query(*m_transaction, sql);
+        if (!pw.isEmpty())
+            query.bind(QStringLiteral("PW"), pw);
+        query.execute();
+        m_transaction->commitRetaining();
+    }
+
+    std::unique_ptr<testsupport::TestDatabase> m_database;
+    std::unique_ptr<db::Connection> m_connection;
+    std::unique_ptr<db::Transaction> m_transaction;
+};
+
+QTEST_GUILESS_MAIN(TestUserCheck)
+#include "test_usercheck.moc"
