@@ -1,0 +1,324 @@
+#include "EditorWindow.h"
+
+#include "FieldControls.h"
+#include "data/DataModules.h"
+#include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Look.h"
+#include "widgets/fields/AreaCode.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isList(FieldKind kind)
+{
+    return kind == FieldKind::Lookup || kind == FieldKind::Link;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(const RecordType& type, QWidget* parent)
+    : QDialog(parent)
+    , m_type(type)
+    , m_context(*type.context)
+    , m_modus(type.context->modus)
+{
+    buildWindow();
+}
+
+void EditorWindow::buildWindow()
+{
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    auto* bar = new QHBoxLayout(m_panel);
+    bar->setContentsMargins(8, 4, 8, 4);
+    auto* close = new QToolButton(m_panel);
+    close->setObjectName(QStringLiteral("SpeedButton1"));
+    close->setToolTip(QStringLiteral("Fenster schliessen"));
+    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    close->setIconSize(QSize(24, 24));
+    close->setAutoRaise(true);
+    bar->addWidget(close);
+    auto* title = new QLabel(m_panel);
+    title->setObjectName(QStringLiteral("TitleLabel"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 2);
+    title->setFont(titleFont);
+    bar->addWidget(title, 1);
+
+    QFormLayout* panes[2] = { new QFormLayout, new QFormLayout };
+    for (QFormLayout* pane : panes) {
+        pane->setLabelAlignment(Qt::AlignRight);
+        pane->setVerticalSpacing(5);
+    }
+    for (const EditorField& field : m_type.fields) {
+        QWidget* control = fieldcontrols::create(field, this);
+        m_controls[field.control] = control;
+        control->installEventFilter(this);
+        panes[field.pane == 1 ? 1 : 0]->addRow(field.label, control);
+    }
+    auto* form = new QHBoxLayout;
+    form->setSpacing(24);
+    form->addLayout(panes[0]);
+    form->addLayout(panes[1]);
+
+    m_save = new QPushButton(QStringLiteral("Daten &speichern"), this);
+    m_save->setObjectName(QStringLiteral("Button1"));
+    m_clear = new QPushButton(QStringLiteral("Alle Felder &leeren"), this);
+    m_clear->setObjectName(QStringLiteral("Button3"));
+    auto* beenden = new QPushButton(QStringLiteral("Be&enden"), this);
+    beenden->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton* button : { m_save, m_clear, beenden })
+        button->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_clear);
+    buttons->addWidget(beenden);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 10);
+    layout->addWidget(m_panel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(14, 8, 14, 0);
+    body->addLayout(form);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+    layout->addLayout(body);
+
+    connect(close, &QToolButton::clicked, this, &EditorWindow::Button2Click);
+    connect(beenden, &QPushButton::clicked, this, &EditorWindow::Button2Click);
+    connect(m_clear, &QPushButton::clicked, this, &EditorWindow::Button3Click);
+    connect(m_save, &QPushButton::clicked, this, &EditorWindow::Button1Click);
+    connect(this, &QDialog::windowTitleChanged, title, &QLabel::setText);
+}
+
+void EditorWindow::FormCreate()
+{
+    for (const EditorField& field : m_type.fields) {
+        if (!isList(field.kind))
+            continue;
+        auto* list = static_cast<QComboBox*>(control(field.control));
+        fieldcontrols::fill(list, field.list, field.kind, m_type.blankEntry);
+        if (!field.initialValue.isEmpty()) {
+            const int index = list->findText(field.initialValue, Qt::MatchExactly);
+            list->setCurrentIndex(index >= 0 ? index : 0);
+        }
+    }
+    applyMode();
+    setFixedSize(sizeHint());
+    look::scaleToScreen(this);
+}
+
+void EditorWindow::applyMode()
+{
+    look::paintBackground(m_panel, m_modus == 2 ? look::reviewMode() : look::editMode());
+    if (m_modus > 2)
+        return;
+    setWindowTitle(m_type.editorCaptions[m_modus]);
+    if (m_modus == 0) {
+        Button3Click();
+        return;
+    }
+    WriteData();
+    if (m_modus == 2) {
+        m_save->hide();
+        m_save->setEnabled(false);
+        m_clear->hide();
+        m_clear->setEnabled(false);
+        for (const auto& [name, control] : m_controls)
+            fieldcontrols::setReadOnly(control, true);
+    }
+}
+
+QWidget* EditorWindow::control(const QString& name) const
+{
+    const auto found = m_controls.find(name);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+QString EditorWindow::text(const QString& name) const
+{
+    QWidget* widget = control(name);
+    return widget ? fieldcontrols::text(widget) : QString();
+}
+
+void EditorWindow::setText(const QString& name, const QString& value)
+{
+    if (QWidget* widget = control(name))
+        fieldcontrols::setText(widget, value);
+}
+
+void EditorWindow::WriteData()
+{
+    try {
+        db::Query row(DataModules::current().module3().IBTransaction1,
+                      QStringLiteral("select * from %1 where %2 = :id").arg(m_type.table, m_type.key));
+        row.bind(0, m_context.id);
+        row.execute();
+        if (!row.next())
+            return;
+        for (const EditorField& field : m_type.fields)
+            fieldcontrols::load(control(field.control), field, row);
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+    }
+}
+
+void EditorWindow::Button3Click()
+{
+    for (const EditorField& field : m_type.fields) {
+        if (!field.keepOnClear)
+            fieldcontrols::clear(control(field.control), field, m_type.blankEntry);
+    }
+}
+
+void EditorWindow::Button2Click()
+{
+    reject();
+}
+
+bool EditorWindow::lookupAndDateCheck()
+{
+    const DuplicateCheck& check = m_type.duplicate;
+    if (check.dateControls.isEmpty())
+        return true;
+    bool found = false;
+    if (!check.sql.isEmpty()) {
+        try {
+            db::Query rows(DataModules::current().module3().IBTransaction1, check.sql);
+            rows.execute();
+            while (!found && rows.next()) {
+                found = true;
+                for (int i = 0; i < check.columns.size(); ++i)
+                    found = found
+                        && rows.text(check.columns.at(i)).compare(text(check.controls.at(i)), Qt::CaseInsensitive) == 0;
+            }
+        } catch (const db::Error& error) {
+            dialogs::message(this, error.message());
+            return false;
+        }
+    }
+    if (found)
+        return true;
+    for (const QString& date : check.dateControls) {
+        if (fieldcontrols::text(control(date)) == QStringLiteral("  .  .    ")) {
+            dialogs::message(this, QStringLiteral("Bitte geben Sie ein Datum ein."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void EditorWindow::Button1Click()
+{
+    if (m_modus > 1 || !lookupAndDateCheck())
+        return;
+    const QString question = QStringLiteral("Wollen Sie die Daten speichern?");
+    const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, question)
+                                                                       : dialogs::meldungsfenster(this, question);
+    if (!yes) {
+        dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
+        return;
+    }
+    if (!StoreRecord())
+        return;
+    dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
+    if (!dialogs::confirm(this, m_type.moreQuestion)) {
+        accept();
+        return;
+    }
+    if (m_modus == 1) {
+        // Go on with a new record: a further save must not overwrite the one just changed.
+        if (!mayCreate()) {
+            accept();
+            return;
+        }
+        m_modus = 0;
+        m_context.id = 0;
+        setWindowTitle(m_type.editorCaptions[0]);
+    }
+    Button3Click();
+    if (!m_type.fields.empty())
+        control(m_type.fields.front().control)->setFocus();
+}
+
+QString EditorWindow::insertSql() const
+{
+    QStringList columns;
+    QStringList parameters;
+    for (const EditorField& field : m_type.fields) {
+        columns << field.column;
+        parameters << QLatin1Char(':') + field.column;
+    }
+    if (m_type.insertsGeloescht) {
+        columns << QStringLiteral("GELOESCHT");
+        parameters << QStringLiteral(":GELOESCHT");
+    }
+    return QStringLiteral("insert into %1 (%2) values (%3)")
+        .arg(m_type.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")));
+}
+
+QString EditorWindow::updateSql() const
+{
+    QStringList assignments;
+    for (const EditorField& field : m_type.fields)
+        assignments << QStringLiteral("%1 = :%1").arg(field.column);
+    return QStringLiteral("update %1 set %2 where %3 = :%3")
+        .arg(m_type.table, assignments.join(QStringLiteral(", ")), m_type.key);
+}
+
+bool EditorWindow::StoreRecord()
+{
+    db::Transaction& transaction = transactionOf(DataModules::current(), m_type.transaction);
+    try {
+        transaction.ensureActive();
+        db::Query statement(transaction, m_modus == 0 ? insertSql() : updateSql());
+        for (const EditorField& field : m_type.fields)
+            statement.bind(field.column, fieldcontrols::value(control(field.control), field));
+        if (m_modus == 0 && m_type.insertsGeloescht)
+            statement.bind(QStringLiteral("GELOESCHT"), QStringLiteral("N"));
+        if (m_modus == 1)
+            statement.bind(m_type.key, m_context.id);
+        statement.execute();
+        transaction.commitRetaining();
+        return true;
+    } catch (const fieldcontrols::InputError& error) {
+        dialogs::message(this, error.message);
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+    }
+    return false;
+}
+
+void EditorWindow::fieldLeft(const QString& name)
+{
+    if (name == m_type.areaCodeSource && m_context.id == 0) {
+        const QString areaCode = areaCodeOf(text(name));
+        for (const QString& target : m_type.areaCodeTargets)
+            setText(target, areaCode);
+    }
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Leaving the window or opening a list's popup is not leaving the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            fieldLeft(watched->objectName());
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "RecordType.h"
+
+#include <QDialog>
+#include <map>
+
+class QPushButton;
+class QWidget;
+
+// The editor of a record type: new record (mode 0), change (1) or read-only view (2).
+// Lists are filled at creation; nothing is written before the user confirms.
+class EditorWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    EditorWindow(const RecordType& type, QWidget* parent);
+
+    const RecordType& type() const { return m_type; }
+    quint8 modus() const { return m_modus; }
+    QWidget* control(const QString& name) const;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void WriteData();
+
+protected:
+    // Runs the creation steps; members call it at the end of their constructor, after
+    // anything they add to the window.
+    void FormCreate();
+    // A field lost the focus to another field of this window.
+    virtual void fieldLeft(const QString& control);
+    // Whether this user may create records of the type (the editor may switch to new).
+    virtual bool mayCreate() const { return true; }
+
+    QString text(const QString& control) const;
+    void setText(const QString& control, const QString& text);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void applyMode();
+    bool lookupAndDateCheck();
+    bool StoreRecord();
+    QString insertSql() const;
+    QString updateSql() const;
+
+    const RecordType& m_type;
+    RecordContext& m_context;
+    quint8 m_modus;
+    std::map<QString, QWidget*> m_controls;
+    QWidget* m_panel = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_clear = nullptr;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "RecordType.h"
+
+#include <QComboBox>
+
+class QWidget;
+namespace db {
+class Query;
+class Value;
+}
+
+// Creating, loading, reading and clearing the control of one editor field.
+namespace fieldcontrols {
+
+// An entry that cannot be stored; the message says why, in the user's words.
+struct InputError {
+    QString message;
+};
+
+QWidget* create(const EditorField& field, QWidget* parent);
+
+// Fills a drop-down list from its source on the scratch transaction, then appends the
+// blank entry. A failure leaves the list as far as it was filled.
+void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry);
+
+// Shows the stored value of the query's current row.
+void load(QWidget* control, const EditorField& field, const db::Query& row);
+
+// The value to store. Throws InputError when the entry cannot be stored.
+db::Value value(QWidget* control, const EditorField& field);
+
+// Empties the control as "Alle Felder leeren" does.
+void clear(QWidget* control, const EditorField& field, const QString& blankEntry);
+
+void setReadOnly(QWidget* control, bool readOnly);
+
+// The text the user sees, for checks and copying between fields.
+QString text(QWidget* control);
+void setText(QWidget* control, const QString& text);
+
+// Lookup lists: the last entry equal to the value; a stored value missing from the list is
+// added, so it is shown and kept on save instead of being replaced by another entry.
+void selectValue(QComboBox* list, const QString& value);
+// Link lists: the last entry carrying the key; a missing record is added the same way.
+void selectKey(QComboBox* list, const QString& key);
+
+} // namespace fieldcontrols

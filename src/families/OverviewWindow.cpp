@@ -1,0 +1,263 @@
+#include "OverviewWindow.h"
+
+#include "SearchConditions.h"
+#include "data/DataModules.h"
+#include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Logo.h"
+#include "widgets/Look.h"
+#include "widgets/Modal.h"
+#include "widgets/grid/DataGrid.h"
+#include "widgets/grid/DbNavigator.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+QToolButton* toolButton(const char* name, const QString& hint, const QIcon& icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    button->setIconSize(QSize(28, 28));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QPushButton* pushButton(const char* name, const QString& text, const QString& hint, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    button->setMinimumHeight(44);
+    return button;
+}
+
+} // namespace
+
+OverviewWindow::OverviewWindow(const RecordType& type, QWidget* parent)
+    : QDialog(parent, Qt::Window)
+    , m_type(type)
+    , m_context(*type.context)
+    , m_modus(type.context->modus)
+{
+    setWindowTitle(type.overviewCaption);
+    buildWindow();
+    if (const QScreen* screen = this->screen())
+        resize(screen->availableGeometry().size());
+    setWindowState(Qt::WindowMaximized);
+}
+
+void OverviewWindow::buildWindow()
+{
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setFixedHeight(65);
+    auto* bar = new QHBoxLayout(m_panel);
+    bar->setContentsMargins(8, 4, 8, 4);
+
+    auto* picture = new QLabel(m_panel);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(productLogo(44));
+    picture->setToolTip(m_type.pictureHint);
+    bar->addWidget(picture);
+
+    auto* close = toolButton("SpeedButton1", QStringLiteral("Fenster schließen"),
+                             style()->standardIcon(QStyle::SP_DialogCloseButton), m_panel);
+    bar->addWidget(close);
+    m_navigator = new DbNavigator(m_panel);
+    m_navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    bar->addWidget(m_navigator);
+    m_change = pushButton("BitBtn4", QStringLiteral("Ändern"), QStringLiteral("Ändert einen ausgewählten Datensatz"),
+                          m_panel);
+    m_delete = pushButton("BitBtn3", QStringLiteral("Löschen"), QStringLiteral("Löscht einen ausgewählten Datensatz"),
+                          m_panel);
+    bar->addWidget(m_change);
+    bar->addWidget(m_delete);
+    bar->addSpacing(12);
+    m_sortLabel = new QLabel(QStringLiteral("Sortieren nach:"), m_panel);
+    m_sortLabel->setObjectName(QStringLiteral("Label1"));
+    bar->addWidget(m_sortLabel);
+    m_sort = new QComboBox(m_panel);
+    m_sort->setObjectName(QStringLiteral("ComboBox1"));
+    m_sort->setMinimumWidth(150);
+    for (const SortChoice& sort : m_type.sorts)
+        m_sort->addItem(sort.label);
+    bar->addWidget(m_sort);
+    bar->addSpacing(12);
+    m_search = pushButton("BitBtn2", QStringLiteral("&Suchen nach:"), QString(), m_panel);
+    m_reload = pushButton("BitBtn1", QString(), QStringLiteral("Alle Daten neu zeichnen"), m_panel);
+    bar->addWidget(m_search);
+    bar->addWidget(m_reload);
+    m_print = toolButton("SpeedButton2", QStringLiteral("Druckvorschau"),
+                         style()->standardIcon(QStyle::SP_FileDialogDetailedView), m_panel);
+    bar->addWidget(m_print);
+    bar->addStretch();
+
+    m_grid = new DataGrid(this);
+    m_grid->setObjectName(QStringLiteral("DBAdvStringGrid1"));
+    m_grid->setColumns(m_type.grid);
+    m_navigator->setGrid(m_grid);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_panel);
+    layout->addWidget(m_grid, 1);
+
+    connect(close, &QToolButton::clicked, this, &QDialog::close);
+    connect(m_sort, &QComboBox::currentIndexChanged, this, &OverviewWindow::ComboBox1Change);
+    connect(m_reload, &QPushButton::clicked, this, &OverviewWindow::BitBtn1Click);
+    connect(m_search, &QPushButton::clicked, this, &OverviewWindow::BitBtn2Click);
+    connect(m_delete, &QPushButton::clicked, this, &OverviewWindow::BitBtn3Click);
+    connect(m_change, &QPushButton::clicked, this, &OverviewWindow::BitBtn4Click);
+    connect(m_print, &QToolButton::clicked, this, &OverviewWindow::SpeedButton2Click);
+    connect(m_grid, &DataGrid::focusEntered, m_grid, &DataGrid::colourAllRows);
+    connect(m_grid, &DataGrid::cellClicked, m_grid, [this](int row, int) { m_grid->colourClickedRow(row); });
+    connect(m_grid, &DataGrid::cellDoubleClicked, this, &OverviewWindow::DBAdvStringGrid1DblClickCell);
+    connect(m_navigator, &DbNavigator::clicked, m_grid, [this] { m_grid->colourClickedRow(m_grid->currentRow()); });
+}
+
+void OverviewWindow::FormCreate()
+{
+    transactionOf(DataModules::current(), m_type.transaction).ensureActive();
+    const bool review = m_modus == 2;
+    look::paintBackground(m_panel, review ? look::reviewMode() : look::editMode());
+    m_delete->setVisible(!review);
+    m_change->setVisible(!review);
+    load(listStatement(m_type, {}, m_type.defaultOrder));
+    m_sort->blockSignals(true);
+    m_sort->setCurrentIndex(0);
+    m_sort->blockSignals(false);
+    ComboBox1Change();
+    m_reload->setText(m_type.reloadCaption);
+}
+
+bool OverviewWindow::load(const ListStatement& statement)
+{
+    m_statement = statement;
+    try {
+        auto query = std::make_unique<db::Query>(transactionOf(DataModules::current(), m_type.transaction),
+                                                 statement.sql);
+        for (int i = 0; i < statement.values.size(); ++i)
+            query->bind(i, statement.values.at(i));
+        query->execute();
+        m_grid->setQuery(std::move(query));
+        return true;
+    } catch (const db::Error& error) {
+        m_grid->clear();
+        dialogs::message(this, m_type.listError + QStringLiteral("\n\n") + error.message());
+        return false;
+    }
+}
+
+void OverviewWindow::colourForActivation()
+{
+    m_grid->colourEvenRows();
+}
+
+void OverviewWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        colourForActivation();
+}
+
+void OverviewWindow::ComboBox1Change()
+{
+    const int index = m_sort->currentIndex();
+    if (index < 0 || index >= int(m_type.sorts.size()))
+        return;
+    if (load(listStatement(m_type, {}, m_type.sorts[size_t(index)].orderBy)))
+        colourForActivation();
+}
+
+void OverviewWindow::BitBtn1Click()
+{
+    load(listStatement(m_type, {}, m_type.defaultOrder));
+    colourForActivation();
+    m_sort->setEnabled(true);
+    m_print->setEnabled(true);
+    m_sort->blockSignals(true);
+    m_sort->setCurrentIndex(0);
+    m_sort->blockSignals(false);
+}
+
+void OverviewWindow::BitBtn2Click()
+{
+    {
+        std::unique_ptr<QDialog> search(createSearch());
+        modal::exec(*search);
+    }
+    if (m_context.suchBedingung.isEmpty()) {
+        dialogs::message(this, QStringLiteral("Es wurde nichts ausgewählt, daher wird die Suche beendet!"));
+        return;
+    }
+    const QString order = m_context.suchSortierung.isEmpty() ? m_type.defaultSearchOrder : m_context.suchSortierung;
+    if (!load(listStatement(m_type, m_context.suchBedingung, order)))
+        return;
+    colourForActivation();
+    if (m_grid->rowCount() == 0)
+        dialogs::message(this, QStringLiteral("Es sind keine entsprechenden Datensätze vorhanden."));
+}
+
+void OverviewWindow::BitBtn3Click()
+{
+    const int row = m_grid->currentRow();
+    if (row < 1)
+        return; // nothing marked, nothing to delete
+    if (m_type.deleteAsks && !dialogs::confirm(this, QStringLiteral("Möchten Sie den markierten Datensatz löschen?")))
+        return;
+    const QString key = m_grid->cellText(row, 1);
+    try {
+        db::Transaction& transaction = transactionOf(DataModules::current(), m_type.transaction);
+        db::Query update(transaction, QStringLiteral("update %1 set GELOESCHT= :geloescht where %2= :key")
+                                          .arg(m_type.table, m_type.key));
+        update.bind(0, QStringLiteral("J"));
+        update.bind(1, key.toLongLong());
+        update.execute();
+        transaction.commitRetaining();
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+        return;
+    }
+    BitBtn1Click();
+}
+
+void OverviewWindow::BitBtn4Click()
+{
+    dialogs::message(this, QStringLiteral("Klicken Sie bitte doppelt auf denjenigen Datensatz in der Tabelle, den Sie "
+                                          "ändern möchten."));
+}
+
+void OverviewWindow::DBAdvStringGrid1DblClickCell(int row, int column)
+{
+    if (row < 1 || column < 1 || m_context.neuFenster)
+        return;
+    if (m_type.doubleClickEdits)
+        m_context.modus = 1;
+    m_context.id = m_grid->cellText(row, 1).toInt();
+    std::unique_ptr<QDialog> editor(createEditor());
+    m_context.neuFenster = editor.get();
+    modal::exec(*editor);
+    editor.reset();
+    m_context.neuFenster = nullptr;
+}
+
+void OverviewWindow::SpeedButton2Click()
+{
+    showPrintList();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "RecordType.h"
+
+#include <QDialog>
+
+class DataGrid;
+class DbNavigator;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// The list window of a record type: sort, reload, search, print, soft delete, and the
+// editor on a double-click. Opened maximised and modal with the type's mode set.
+class OverviewWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    OverviewWindow(const RecordType& type, QWidget* parent);
+
+    const RecordType& type() const { return m_type; }
+    DataGrid* grid() const { return m_grid; }
+    // The statement the list shows now; the print list prints exactly these rows.
+    const ListStatement& currentStatement() const { return m_statement; }
+
+    void ComboBox1Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void SpeedButton2Click();
+    void DBAdvStringGrid1DblClickCell(int row, int column);
+
+protected:
+    // The members' own windows.
+    virtual QDialog* createEditor() = 0;
+    virtual QDialog* createSearch() = 0;
+    virtual void showPrintList() = 0;
+
+    // Loads the statement into the grid; on failure the list is emptied and the type's
+    // error message shown. True when loaded.
+    bool load(const ListStatement& statement);
+    void FormCreate();
+    void changeEvent(QEvent* event) override;
+
+    QWidget* topPanel() const { return m_panel; }
+
+private:
+    void buildWindow();
+    void colourForActivation();
+
+    const RecordType& m_type;
+    RecordContext& m_context;
+    quint8 m_modus;
+    ListStatement m_statement;
+    QWidget* m_panel;
+    DataGrid* m_grid;
+    DbNavigator* m_navigator;
+    QComboBox* m_sort;
+    QLabel* m_sortLabel;
+    QPushButton* m_reload;
+    QPushButton* m_search;
+    QPushButton* m_delete;
+    QPushButton* m_change;
+    QToolButton* m_print;
+};

@@ -1,0 +1,52 @@
+#include "PrintList.h"
+
+#include "data/DataModules.h"
+#include "data/firebird/Query.h"
+#include "widgets/Logo.h"
+#include "widgets/report/ListReport.h"
+#include "widgets/report/ReportPreview.h"
+#include "widgets/report/ReportRenderer.h"
+#include "widgets/report/RowSource.h"
+
+namespace {
+
+report::QueryRowSource rowsOf(const RecordType& type, const ListStatement& statement)
+{
+    return report::QueryRowSource([&type, statement] {
+        auto query = std::make_unique<db::Query>(transactionOf(DataModules::current(), type.transaction), statement.sql);
+        for (int i = 0; i < statement.values.size(); ++i)
+            query->bind(i, statement.values.at(i));
+        query->execute();
+        return query;
+    });
+}
+
+} // namespace
+
+PrintList::PrintList(const RecordType& type)
+    : m_type(type)
+{
+}
+
+report::ReportModel PrintList::model() const
+{
+    report::ListReport list;
+    list.title = m_type.printTitle;
+    list.picture = productLogo(96).toImage();
+    list.columns = m_type.printColumns;
+    return list.build();
+}
+
+void PrintList::preview(const ListStatement& statement, QWidget* parent) const
+{
+    report::QueryRowSource rows = rowsOf(m_type, statement);
+    report::ReportRenderer renderer(model(), rows);
+    report::showPreview(renderer, parent, m_type.printTitle);
+}
+
+bool PrintList::saveAsPdf(const ListStatement& statement, const QString& path) const
+{
+    report::QueryRowSource rows = rowsOf(m_type, statement);
+    report::ReportRenderer renderer(model(), rows);
+    return renderer.saveAsPdf(path);
+}

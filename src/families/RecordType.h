@@ -1,0 +1,129 @@
+#pragma once
+
+#include "RecordContext.h"
+#include "widgets/fields/KeyFilter.h"
+#include "widgets/grid/GridColumn.h"
+#include "widgets/report/ListReport.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+class DataModules;
+namespace db {
+class Transaction;
+}
+
+// One record type, described once: its table, list, editor, search and print list.
+// The generic windows of the families work from this; a member adds code only where its
+// window really differs.
+
+enum class FieldKind {
+    Line,        // single-line edit
+    Memo,        // multi-line edit
+    Lookup,      // drop-down list of lookup values; stores the chosen text
+    Link,        // drop-down list of records ("display, (key)"); stores the key
+    Check,       // "J" / "N"
+    Date,        // masked date; empty stores NULL
+    CaptureDate, // the date of capture: shown, not editable, today for a new record
+};
+
+// Where a drop-down list's entries come from: a select read on the scratch query, and
+// the columns that make an entry's text (Lookup: the value; Link: the display, then the key).
+struct ListSource {
+    QString sql;
+    QStringList displayColumns;
+    QString keyColumn; // Link only
+};
+
+struct EditorField {
+    QString control; // object name: "Edit1", "ComboBox5", "MaskEdit1"
+    QString column;  // the table column it loads and stores
+    QString label;   // "Name:"
+    FieldKind kind = FieldKind::Line;
+    int maxLength = 0;                          // 0: the column decides
+    KeyFilter::Kind keys = KeyFilter::Kind::None;
+    QString hint;
+    ListSource list;                            // Lookup and Link
+    QString initialValue;                       // selected after filling ("D" for the country)
+    bool keepOnClear = false;                   // "Alle Felder leeren" leaves it alone
+    int pane = 0;                               // 0 left, 1 right
+};
+
+enum class SaveQuestion {
+    Confirmation,    // the confirmation dialog
+    Meldungsfenster, // the message box captioned "Meldungsfenster"
+};
+
+// A search criterion and the condition it gives (see SearchConditions.h).
+enum class ConditionShape { ContainsUpper, Contains, BeginsWith, EqualsListValue, LinkKey, TelephoneDigits, Year, Month, Day };
+
+struct Criterion {
+    QString control; // "ComboBox1", "Edit1"
+    QString label;   // "Name:"
+    ConditionShape shape = ConditionShape::ContainsUpper;
+    QString column;
+    ListSource list;     // drop-down criteria
+    QString orderColumn; // the order its radio button selects; empty: no radio button
+};
+
+// Some editors look the entered record up before they ask to save: when no stored row has
+// the same values (ignoring case), every listed date field must be filled.
+struct DuplicateCheck {
+    QString sql;             // reads the compared columns of all rows; empty: always check the dates
+    QStringList columns;     // compared columns ...
+    QStringList controls;    // ... with these fields
+    QStringList dateControls;
+};
+
+struct SortChoice {
+    QString label;
+    QString orderBy;
+};
+
+// Which data module's transaction the type's lists and writes use.
+enum class TransactionOwner { Module1, Module2, Module4 };
+db::Transaction& transactionOf(DataModules& modules, TransactionOwner owner);
+
+struct RecordType {
+    QString table; // "ARZT"
+    QString key;   // "AIDNR"
+    TransactionOwner transaction = TransactionOwner::Module1;
+    RecordContext* context = nullptr;
+
+    // Overview
+    QString overviewCaption;
+    QString pictureHint;
+    std::vector<GridColumn> grid; // the first is the key, width 0
+    std::vector<SortChoice> sorts;
+    QString defaultOrder;
+    QString listError; // "FEHLER: Die Ärzte-Daten können nicht angezeigt werden!"
+    QString reloadCaption = QStringLiteral("Alle Daten\n&neu anzeigen");
+    bool deleteAsks = false;
+    bool doubleClickEdits = false;
+
+    // Editor
+    std::array<QString, 3> editorCaptions; // modes 0, 1, 2
+    std::vector<EditorField> fields;
+    SaveQuestion saveQuestion = SaveQuestion::Meldungsfenster;
+    QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?");
+    QString blankEntry;           // the entry that means "none" at the end of every list
+    DuplicateCheck duplicate;
+    bool insertsGeloescht = true; // the insert lists GELOESCHT and passes "N"
+    QString areaCodeSource;      // first telephone field: its area code is copied ...
+    QStringList areaCodeTargets; // ... into these fields of a new record
+
+    // Search
+    QString searchCaption;
+    QString searchHeading = QStringLiteral("Sortiert nach:");
+    std::vector<Criterion> criteria;
+    QString defaultSearchOrder;
+    QString nothingEntered; // "Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet."
+
+    // Print list
+    QString printTitle;
+    std::vector<report::ListColumn> printColumns;
+
+    // Every column name that may follow "order by": sort choices and search orders.
+    bool isOrderColumn(const QString& column) const;
+};

@@ -1,0 +1,81 @@
+#include "SearchConditions.h"
+
+#include "data/Helpers.h"
+#include "data/LinkEntry.h"
+#include "data/firebird/DbError.h"
+#include "widgets/fields/UpperCaseInput.h"
+
+QString escapeLike(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += ch;
+    }
+    return escaped;
+}
+
+QString addCondition(SearchCondition& condition, const Criterion& criterion, const QString& entry)
+{
+    const QString& column = criterion.column;
+    const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
+    switch (criterion.shape) {
+    case ConditionShape::ContainsUpper:
+        condition.add(QStringLiteral("UPPER(%1)").arg(column) + like,
+                      { QLatin1Char('%') + escapeLike(UpperCaseInput::toUpper(entry)) + QLatin1Char('%') });
+        break;
+    case ConditionShape::Contains:
+        condition.add(column + like, { QLatin1Char('%') + escapeLike(entry) + QLatin1Char('%') });
+        break;
+    case ConditionShape::BeginsWith:
+        condition.add(column + like, { escapeLike(entry) + QLatin1Char('%') });
+        break;
+    case ConditionShape::EqualsListValue:
+        condition.add(column + QStringLiteral(" = ?"), { entry });
+        break;
+    case ConditionShape::LinkKey: {
+        bool ok = false;
+        const qint64 key = linkKey(entry).toLongLong(&ok);
+        if (!ok)
+            return QStringLiteral("Der gewählte Eintrag „%1“ ist ungültig.").arg(entry);
+        condition.add(column + QStringLiteral(" = ?"), { key });
+        break;
+    }
+    case ConditionShape::TelephoneDigits:
+        condition.add(column + QStringLiteral(" LIKE ?"), { Ziffernmuster(entry) });
+        break;
+    case ConditionShape::Year:
+        condition.add(QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS VARCHAR(4))").arg(column) + like,
+                      { QLatin1Char('%') + escapeLike(entry) + QLatin1Char('%') });
+        break;
+    case ConditionShape::Month:
+    case ConditionShape::Day: {
+        bool ok = false;
+        const int number = entry.trimmed().toInt(&ok);
+        if (!ok)
+            return QStringLiteral("Bitte nur Zahlen eingeben!");
+        const char* part = criterion.shape == ConditionShape::Month ? "MONTH" : "DAY";
+        // Exactly that month or day: month 1 must not find November.
+        condition.add(QStringLiteral("EXTRACT(%1 FROM %2) = ?").arg(QLatin1String(part), column), { number });
+        break;
+    }
+    }
+    return {};
+}
+
+ListStatement listStatement(const RecordType& type, const SearchCondition& condition, const QString& order)
+{
+    if (!type.isOrderColumn(order))
+        throw db::Error(QStringLiteral("Nach „%1“ kann diese Liste nicht sortiert werden.").arg(order));
+    ListStatement statement;
+    if (condition.isEmpty()) {
+        statement.sql = QStringLiteral("select * from %1 where GELOESCHT='N' order by %2").arg(type.table, order);
+    } else {
+        statement.sql = QStringLiteral("select * from %1 where (GELOESCHT='N' and (%2)) order by %3")
+                            .arg(type.table, condition.sql(), order);
+        statement.values = condition.values;
+    }
+    return statement;
+}

@@ -1,0 +1,166 @@
+#include "SearchWindow.h"
+
+#include "FieldControls.h"
+#include "SearchConditions.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Look.h"
+#include "widgets/fields/UpperCaseInput.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+SearchWindow::SearchWindow(const RecordType& type, QWidget* parent)
+    : QDialog(parent)
+    , m_type(type)
+    , m_context(*type.context)
+{
+    setWindowTitle(type.searchCaption);
+    m_context.suchBedingung.clear();
+    m_context.suchSortierung.clear();
+    buildWindow();
+    if (!m_inputs.empty())
+        m_inputs.front()->setFocus();
+}
+
+void SearchWindow::buildWindow()
+{
+    auto* heading = new QLabel(QStringLiteral("Bitte eingeben:"), this);
+    heading->setObjectName(QStringLiteral("Panel1"));
+    heading->setContentsMargins(10, 8, 10, 8);
+    heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    look::paintBackground(heading, look::editMode());
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    auto* orderHeading = new QLabel(m_type.searchHeading, this);
+    grid->addWidget(orderHeading, 0, 2, Qt::AlignCenter);
+    auto* orders = new QButtonGroup(this);
+    int radioNumber = 0;
+    int row = 1;
+    for (const Criterion& criterion : m_type.criteria) {
+        QWidget* input = nullptr;
+        if (criterion.shape == ConditionShape::EqualsListValue || criterion.shape == ConditionShape::LinkKey) {
+            auto* list = new QComboBox(this);
+            fieldcontrols::fill(list, criterion.list,
+                                criterion.shape == ConditionShape::LinkKey ? FieldKind::Link : FieldKind::Lookup,
+                                QString());
+            list->setCurrentIndex(list->count() - 1);
+            input = list;
+        } else {
+            auto* edit = new QLineEdit(this);
+            if (criterion.shape == ConditionShape::ContainsUpper)
+                UpperCaseInput::install(edit);
+            input = edit;
+        }
+        input->setObjectName(criterion.control);
+        input->setMinimumWidth(240);
+        m_inputs.push_back(input);
+        grid->addWidget(new QLabel(criterion.label, this), row, 0, Qt::AlignRight);
+        grid->addWidget(input, row, 1);
+
+        QRadioButton* radio = nullptr;
+        if (!criterion.orderColumn.isEmpty()) {
+            radio = new QRadioButton(this);
+            radio->setObjectName(QStringLiteral("RadioButton%1").arg(++radioNumber));
+            orders->addButton(radio);
+            grid->addWidget(radio, row, 2, Qt::AlignCenter);
+        }
+        m_orders.push_back(radio);
+        ++row;
+    }
+
+    auto* starten = new QPushButton(QStringLiteral("&Starten"), this);
+    starten->setObjectName(QStringLiteral("Button1"));
+    starten->setToolTip(QStringLiteral("Suche starten"));
+    auto* beenden = new QPushButton(QStringLiteral("Be&enden"), this);
+    beenden->setObjectName(QStringLiteral("Button2"));
+    beenden->setToolTip(QStringLiteral("Fenster schließen"));
+    auto* leeren = new QPushButton(QStringLiteral("Alle Felder &leeren"), this);
+    leeren->setObjectName(QStringLiteral("Button3"));
+    leeren->setToolTip(QStringLiteral("Alle Felder leeren"));
+    for (QPushButton* button : { starten, beenden, leeren })
+        button->setAutoDefault(false);
+    starten->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(starten);
+    buttons->addWidget(leeren);
+    buttons->addWidget(beenden);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 10);
+    layout->addWidget(heading);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(14, 8, 14, 0);
+    body->addLayout(grid);
+    body->addSpacing(10);
+    body->addLayout(buttons);
+    layout->addLayout(body);
+
+    connect(starten, &QPushButton::clicked, this, &SearchWindow::Button1Click);
+    connect(beenden, &QPushButton::clicked, this, &SearchWindow::Button2Click);
+    connect(leeren, &QPushButton::clicked, this, &SearchWindow::Button3Click);
+    setFixedSize(sizeHint());
+    look::scaleToScreen(this);
+}
+
+QString SearchWindow::entry(size_t criterion) const
+{
+    QWidget* input = m_inputs[criterion];
+    if (auto* list = qobject_cast<QComboBox*>(input))
+        return list->currentText().trimmed().isEmpty() ? QString() : list->currentText();
+    return static_cast<QLineEdit*>(input)->text();
+}
+
+void SearchWindow::Button1Click()
+{
+    SearchCondition condition;
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        const QString text = entry(i);
+        if (text.isEmpty())
+            continue;
+        const QString problem = addCondition(condition, m_type.criteria[i], text);
+        if (!problem.isEmpty()) {
+            dialogs::message(this, problem);
+            m_inputs[i]->setFocus();
+            return;
+        }
+    }
+    if (condition.isEmpty()) {
+        dialogs::message(this, m_type.nothingEntered);
+        accept();
+        return;
+    }
+    m_context.suchBedingung = condition;
+    m_context.suchSortierung = m_type.defaultSearchOrder;
+    for (size_t i = 0; i < m_orders.size(); ++i) {
+        if (m_orders[i] && m_orders[i]->isChecked())
+            m_context.suchSortierung = m_type.criteria[i].orderColumn;
+    }
+    accept();
+}
+
+void SearchWindow::Button2Click()
+{
+    reject();
+}
+
+void SearchWindow::Button3Click()
+{
+    for (QWidget* input : m_inputs) {
+        if (auto* list = qobject_cast<QComboBox*>(input))
+            list->setCurrentIndex(list->count() - 1);
+        else
+            static_cast<QLineEdit*>(input)->clear();
+    }
+}

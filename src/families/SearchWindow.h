@@ -1,0 +1,31 @@
+#pragma once
+
+#include "RecordType.h"
+
+#include <QDialog>
+#include <vector>
+
+class QRadioButton;
+class QWidget;
+
+// The search window of a record type. It does not search itself: it turns the entries into
+// a condition and an order column for its overview, then closes.
+class SearchWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    SearchWindow(const RecordType& type, QWidget* parent);
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+private:
+    void buildWindow();
+    QString entry(size_t criterion) const;
+
+    const RecordType& m_type;
+    RecordContext& m_context;
+    std::vector<QWidget*> m_inputs;        // one per criterion
+    std::vector<QRadioButton*> m_orders;   // one per criterion; null without an order
+};

@@ -1,0 +1,155 @@
+#include "ArztType.h"
+
+namespace {
+
+ListSource lookup(const QString& table)
+{
+    return { QStringLiteral("select * from %1 order by %1").arg(table), { table }, {} };
+}
+
+EditorField combo(const char* control, const char* column, const char* label, const QString& table, int width,
+                  int pane)
+{
+    return { .control = QString::fromLatin1(control), .column = QString::fromLatin1(column),
+             .label = QString::fromUtf8(label), .kind = FieldKind::Lookup, .maxLength = width,
+             .list = lookup(table), .pane = pane };
+}
+
+EditorField line(const char* control, const char* column, const char* label, int width, int pane,
+                 KeyFilter::Kind keys = KeyFilter::Kind::None, const QString& hint = {})
+{
+    return { .control = QString::fromLatin1(control), .column = QString::fromLatin1(column),
+             .label = QString::fromUtf8(label), .kind = FieldKind::Line, .maxLength = width, .keys = keys,
+             .hint = hint, .pane = pane };
+}
+
+EditorField memo(const char* control, const char* column, const char* label, int width, int pane)
+{
+    return { .control = QString::fromLatin1(control), .column = QString::fromLatin1(column),
+             .label = QString::fromUtf8(label), .kind = FieldKind::Memo, .maxLength = width, .pane = pane };
+}
+
+RecordType describe()
+{
+    static RecordContext context;
+    const QString telephoneHint = QStringLiteral("Bitte nur Zahlen, -, /, +, ( oder ) eingeben!");
+    const auto phone = KeyFilter::Kind::Telephone;
+    RecordType type;
+    type.table = QStringLiteral("ARZT");
+    type.key = QStringLiteral("AIDNR");
+    type.context = &context;
+
+    type.overviewCaption = QStringLiteral("Arzt-Datenbank");
+    type.pictureHint = QStringLiteral("Arzt");
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    type.grid = {
+        { "AIDNR", {}, 0, left },
+        { "NAME", "Name", 120, left },
+        { "VORNAME", "Vorname", 80, left },
+        { "ANREDE", "Anrede", 80, left },
+        { "NAMENSZUSATZ", "Namenszusatz", 90, left },
+        { "TITEL", "Titel", 80, left },
+        { "FACHARZT", "Facharzt", 120, left },
+        { "PLZ", {}, 60, right },
+        { "ORT", "Ort", 120, left },
+        { "STRASSE", "Straße", 120, left },
+        { "TELEFON1", "1.Telefon", 100, right },
+        { "TELEFON2", "2.Telefon", 100, right },
+        { "FAX", "Fax", 100, right },
+        { "EMAIL", "Email", 160, left },
+        { "HOMEPAGE", "Homepage", 160, left },
+        { "KHIDNR", {}, 100, left },
+        { "FUNKTION", "Funktion", 120, left },
+        { "ABTEILUNG", "Abteilung", 120, left },
+        { "PRAXIS", "Praxis", 220, left },
+        { "PRIVATADRESSE", "Privatadresse", 180, left },
+        { "PRIVATTELEFON", "Privattelefon", 100, right },
+        { "ANLAGEDATUM", "Anlagedatum", 100, Qt::AlignCenter, CellFormat::Date },
+        { "BEMERKUNG", "Bemerkung", 180, left },
+        { "NOTIZEN", "Notizen", 180, left },
+        { "LAND", "Land", 60, left },
+        { "BRIEFANRDEDE", "Briefanrede", 90, left },
+    };
+    type.sorts = { { "Name", "NAME" }, { "PLZ", "PLZ" }, { "Ort", "ORT" }, { "Facharzt", "FACHARZT" } };
+    type.defaultOrder = QStringLiteral("NAME");
+    type.listError = QStringLiteral("FEHLER: Die Ärzte-Daten können nicht angezeigt werden!");
+    type.doubleClickEdits = true;
+
+    type.editorCaptions = { QStringLiteral("Neuen Arzt erfassen"), QStringLiteral("'Arzt' bearbeiten"),
+                            QStringLiteral("Einzelübersicht eines Arztes") };
+    EditorField country = combo("ComboBox11", "LAND", "Land:", QStringLiteral("LAND"), 5, 0);
+    country.initialValue = QStringLiteral("D");
+    country.keepOnClear = true;
+    EditorField hospital { .control = QStringLiteral("ComboBox8"), .column = QStringLiteral("KHIDNR"),
+                           .label = QStringLiteral("Krankenhaus:"), .kind = FieldKind::Link,
+                           .list = { QStringLiteral("select NAME, KHIDNR from KRANKENHAUS where GELOESCHT='N' "
+                                                    "order by NAME"),
+                                     { QStringLiteral("NAME") }, QStringLiteral("KHIDNR") },
+                           .pane = 1 };
+    type.fields = {
+        combo("ComboBox1", "ANREDE", "Anrede:", QStringLiteral("ANREDE"), 30, 0),
+        combo("ComboBox2", "BRIEFANRDEDE", "Briefanrede:", QStringLiteral("BRIEFANREDE"), 30, 0),
+        combo("ComboBox3", "TITEL", "Titel:", QStringLiteral("TITEL"), 30, 0),
+        combo("ComboBox4", "NAMENSZUSATZ", "Namenszusatz:", QStringLiteral("NAMENSZUSATZ"), 30, 0),
+        line("Edit1", "NAME", "Name:", 100, 0),
+        line("Edit2", "VORNAME", "Vorname:", 100, 0),
+        line("Edit3", "STRASSE", "Straße, Nr.:", 100, 0),
+        line("Edit15", "PLZ", "PLZ:", 10, 0, KeyFilter::Kind::None, QStringLiteral("Nur Zahlen eingeben.")),
+        line("Edit16", "ORT", "Ort:", 100, 0),
+        country,
+        memo("Memo1", "PRIVATADRESSE", "Privatadresse:", 100, 0),
+        line("Edit13", "PRIVATTELEFON", "Privattelefon:", 100, 0, phone, telephoneHint),
+        combo("ComboBox5", "FACHARZT", "Facharzt:", QStringLiteral("FACHARZT"), 60, 1),
+        combo("ComboBox6", "FUNKTION", "Funktion:", QStringLiteral("FUNKTION"), 30, 1),
+        combo("ComboBox7", "ABTEILUNG", "Abteilung:", QStringLiteral("ABTEILUNG"), 30, 1),
+        hospital,
+        line("Edit14", "PRAXIS", "Praxis:", 100, 1),
+        line("Edit4", "TELEFON1", "1.Telefon:", 100, 1, phone, telephoneHint),
+        line("Edit5", "TELEFON2", "2.Telefon:", 100, 1, phone, telephoneHint),
+        line("Edit6", "FAX", "Fax:", 100, 1, phone, telephoneHint),
+        line("Edit7", "EMAIL", "Email:", 100, 1),
+        line("Edit8", "HOMEPAGE", "Homepage:", 100, 1),
+        { .control = QStringLiteral("MaskEdit1"), .column = QStringLiteral("ANLAGEDATUM"),
+          .label = QStringLiteral("Anlagedatum:"), .kind = FieldKind::CaptureDate, .pane = 1 },
+        memo("Memo2", "BEMERKUNG", "Bemerkung:", 200, 1),
+        memo("Memo3", "NOTIZEN", "Notizen:", 200, 1),
+    };
+    type.saveQuestion = SaveQuestion::Confirmation;
+    type.moreQuestion = QStringLiteral("Wollen Sie noch weitere Daten speichern?");
+    type.areaCodeSource = QStringLiteral("Edit4");
+    type.areaCodeTargets = { QStringLiteral("Edit5"), QStringLiteral("Edit6") };
+
+    type.searchCaption = QStringLiteral("Arzt-Suche");
+    type.criteria = {
+        { "ComboBox1", "Facharzt:", ConditionShape::EqualsListValue, "FACHARZT", lookup(QStringLiteral("FACHARZT")) },
+        { "Edit1", "Name:", ConditionShape::ContainsUpper, "NAME", {}, "NAME" },
+        { "Edit2", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
+        { "Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },
+        { "Edit4", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT" },
+        { "Edit5", "Telefonnr.:", ConditionShape::TelephoneDigits, "TELEFON1" },
+    };
+    type.defaultSearchOrder = QStringLiteral("FACHARZT");
+    type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");
+
+    type.printTitle = QStringLiteral("Arzt-Übersicht");
+    type.printColumns = {
+        { "Name", "NAME", 40 },     { "Anrede", "ANREDE", 22 },     { "Titel", "TITEL", 22 },
+        { "Telefon", "TELEFON1", 32 }, { "PLZ", "PLZ", 16 },        { "Ort", "ORT", 35 },
+        { "Straße", "STRASSE", 45 }, { "Funktion:", "FUNKTION", 30 }, { "Facharzt", "FACHARZT", 35 },
+    };
+    return type;
+}
+
+} // namespace
+
+const RecordType& arztType()
+{
+    static const RecordType type = describe();
+    return type;
+}
+
+RecordContext& arztContext()
+{
+    return *arztType().context;
+}
