@@ -46,6 +46,12 @@ private slots:
         QCOMPARE(count(tx1(), QStringLiteral("select count(*) from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0")), 38);
     }
 
+    void lookupSeedsArriveAsLatin1()
+    {
+        QCOMPARE(count(tx1(), QStringLiteral("select count(*) from FACHARZT where FACHARZT = 'Orthopädie'")), 1);
+        QCOMPARE(count(tx1(), QStringLiteral("select count(*) from LAND where LAND = 'D'")), 1);
+    }
+
     void insertTakesKeyFromGeneratorAndDefaultsGeloescht()
     {
         const qint64 before = db::nextGeneratorValue(tx1(), QStringLiteral("GEN_PATIENTID"), 0);
@@ -85,11 +91,11 @@ private slots:
     void lookupKeysAreCaseSensitive()
     {
         Query insert(tx2(), QStringLiteral("insert into ANREDE (ANREDE) values (:A)"));
-        insert.bind(0, QStringLiteral("Herr"));
+        insert.bind(0, QStringLiteral("Tante"));
         insert.execute();
-        insert.bind(0, QStringLiteral("HERR"));
+        insert.bind(0, QStringLiteral("TANTE"));
         insert.execute();
-        QCOMPARE(count(tx2(), QStringLiteral("select count(*) from ANREDE")), 2);
+        QCOMPARE(count(tx2(), QStringLiteral("select count(*) from ANREDE where UPPER(ANREDE) = 'TANTE'")), 2);
     }
 
     void commitRetainingIsVisibleToAnotherTransactionAtOnce()
