@@ -1,8 +1,10 @@
 #include "RecordWindows.h"
 
 #include "arzt/ArztWindows.h"
+#include "lookups/LookupWindows.h"
 
 void registerRecordWindows(CommandTable& table)
 {
     registerArztWindows(table);
+    registerLookupWindows(table);
 }

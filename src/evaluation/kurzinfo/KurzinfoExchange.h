@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// What a caller hands the short information dialog and reads back from it
+// (KurzinfoTyp, KurzinfoID, KurzinfoWert1 .. KurzinfoWert7).
+struct KurzinfoExchange {
+    int typ = 0;         // 1..10 show a record, 11..28 edit one lookup entry
+    QString id;          // the record's key (1..10); any non-empty marker (11..28)
+    std::array<QString, 7> werte; // werte[0] is KurzinfoWert1
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "families/RecordType.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One lookup table and how its window differs from the others.
+struct LookupTable {
+    enum class Closing { CommitRetaining, FullCommit };
+
+    QString caption; // "Abteilung-Datenbank"
+    QString table;   // "ABTEILUNG"
+    QString key;     // the key column: the value itself, or a number
+    QString orderBy;
+    TransactionOwner transaction = TransactionOwner::Module2;
+    std::vector<GridColumn> columns; // the key is appended hidden when it is not among them
+    int kurzinfoTyp = 0;
+    QStringList values;              // KurzinfoWert1.. → these columns
+    bool navigatorInsert = true;
+    bool buttonsOnlyInEditMode = false; // the department window hides new and change in review mode
+    Closing closing = Closing::CommitRetaining;
+    quint8* modus = nullptr;            // <Table>Modus: 1 edit, 2 review
+};

@@ -1,0 +1,260 @@
+#include "LookupWindow.h"
+
+#include "data/DataModules.h"
+#include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+#include "evaluation/kurzinfo/TKurzinfoForm.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Logo.h"
+#include "widgets/Look.h"
+#include "widgets/grid/DataGrid.h"
+#include "widgets/grid/DbNavigator.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+QToolButton* toolButton(const char* name, const QString& hint, const QIcon& icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    return button;
+}
+
+} // namespace
+
+LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
+    : QDialog(parent, Qt::Window)
+    , m_table(table)
+    , m_modus(table.modus ? *table.modus : 1)
+    , m_columns(table.columns)
+{
+    setWindowTitle(table.caption);
+    bool keyShown = false;
+    for (const GridColumn& column : m_columns)
+        keyShown = keyShown || column.field == table.key;
+    if (!keyShown)
+        m_columns.push_back(GridColumn { table.key, {}, 0 });
+    buildWindow();
+
+    const bool review = m_modus == 2;
+    look::paintBackground(m_panel, review ? look::reviewMode() : look::editMode());
+    m_insert->setVisible(!review && table.navigatorInsert);
+    m_delete->setVisible(!review);
+    if (table.buttonsOnlyInEditMode) {
+        m_new->setVisible(!review);
+        m_change->setVisible(!review);
+    }
+    transactionOf(DataModules::current(), table.transaction).ensureActive();
+    reload();
+    if (const QScreen* screen = this->screen())
+        resize(screen->availableGeometry().size());
+    setWindowState(Qt::WindowMaximized);
+}
+
+void LookupWindow::buildWindow()
+{
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setFixedHeight(56);
+    auto* bar = new QHBoxLayout(m_panel);
+    bar->setContentsMargins(8, 4, 8, 4);
+    auto* picture = new QLabel(m_panel);
+    picture->setPixmap(productLogo(40));
+    bar->addWidget(picture);
+    auto* close = toolButton("SpeedButton1", QStringLiteral("Fenster schließen"),
+                             style()->standardIcon(QStyle::SP_DialogCloseButton), m_panel);
+    close->setAutoRaise(true);
+    bar->addWidget(close);
+    m_navigator = new DbNavigator(m_panel);
+    m_navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    bar->addWidget(m_navigator);
+    m_insert = toolButton("Insert", QStringLiteral("Datensatz einfügen"),
+                          style()->standardIcon(QStyle::SP_FileDialogNewFolder), m_panel);
+    m_delete = toolButton("Delete", QStringLiteral("Datensatz löschen"),
+                          style()->standardIcon(QStyle::SP_TrashIcon), m_panel);
+    bar->addWidget(m_insert);
+    bar->addWidget(m_delete);
+    bar->addSpacing(12);
+    m_new = new QPushButton(QStringLiteral("Neu"), m_panel);
+    m_new->setObjectName(QStringLiteral("BitBtn1"));
+    m_new->setToolTip(QStringLiteral("Neuen Datensatz hinzufügen"));
+    m_change = new QPushButton(QStringLiteral("Ändern"), m_panel);
+    m_change->setObjectName(QStringLiteral("BitBtn4"));
+    m_change->setToolTip(QStringLiteral("Ändert einen ausgewählten Datensatz"));
+    for (QPushButton* button : { m_new, m_change }) {
+        button->setAutoDefault(false);
+        button->setMinimumHeight(40);
+        bar->addWidget(button);
+    }
+    bar->addStretch();
+
+    m_grid = new DataGrid(this);
+    m_grid->setObjectName(QStringLiteral("DBAdvStringGrid1"));
+    m_grid->setColumns(m_columns);
+    m_navigator->setGrid(m_grid);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_panel);
+    layout->addWidget(m_grid, 1);
+
+    connect(close, &QToolButton::clicked, this, &QDialog::accept);
+    connect(m_new, &QPushButton::clicked, this, &LookupWindow::BitBtn1Click);
+    connect(m_insert, &QToolButton::clicked, this, &LookupWindow::BitBtn1Click);
+    connect(m_change, &QPushButton::clicked, this, &LookupWindow::BitBtn4Click);
+    connect(m_delete, &QToolButton::clicked, this, &LookupWindow::deleteCurrent);
+    connect(m_grid, &DataGrid::focusEntered, m_grid, &DataGrid::colourAllRows);
+    connect(m_grid, &DataGrid::cellClicked, this, &LookupWindow::cellClicked);
+}
+
+void LookupWindow::reload()
+{
+    try {
+        auto query = std::make_unique<db::Query>(
+            transactionOf(DataModules::current(), m_table.transaction),
+            QStringLiteral("select * from %1 order by %2").arg(m_table.table, m_table.orderBy));
+        query->execute();
+        m_grid->setQuery(std::move(query));
+    } catch (const db::Error& error) {
+        m_grid->clear();
+        dialogs::message(this, error.message());
+    }
+    m_grid->colourAllRows();
+}
+
+int LookupWindow::keyColumn() const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].field == m_table.key)
+            return int(i) + 1;
+    return 0;
+}
+
+QString LookupWindow::currentValue(const QString& field) const
+{
+    const int row = m_grid->currentRow();
+    if (row < 1)
+        return {};
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].field == field)
+            return m_grid->cellText(row, int(i) + 1);
+    return {};
+}
+
+void LookupWindow::cellClicked(int row, int)
+{
+    m_grid->colourAllRows();
+    for (int column = 1; column <= m_grid->columnCount(); ++column)
+        m_grid->setCellColor(row, column, QColor(Qt::yellow));
+}
+
+void LookupWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_grid->colourEvenRows();
+}
+
+bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
+{
+    db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
+    try {
+        transaction.ensureActive();
+        QStringList assignments;
+        QStringList parameters;
+        for (int i = 0; i < m_table.values.size(); ++i) {
+            assignments << QStringLiteral("%1 = :V%2").arg(m_table.values.at(i)).arg(i);
+            parameters << QStringLiteral(":V%1").arg(i);
+        }
+        const QString sql = insert ? QStringLiteral("insert into %1 (%2) values (%3)")
+                                         .arg(m_table.table, m_table.values.join(QStringLiteral(", ")),
+                                              parameters.join(QStringLiteral(", ")))
+                                   : QStringLiteral("update %1 set %2 where %3 = :OLDKEY")
+                                         .arg(m_table.table, assignments.join(QStringLiteral(", ")), m_table.key);
+        db::Query statement(transaction, sql);
+        for (int i = 0; i < m_table.values.size(); ++i)
+            statement.bind(QStringLiteral("V%1").arg(i), values[size_t(i)]);
+        if (!insert)
+            statement.bind(QStringLiteral("OLDKEY"), currentValue(m_table.key));
+        statement.execute();
+        transaction.commitRetaining();
+        return true;
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+        return false;
+    }
+}
+
+void LookupWindow::BitBtn1Click()
+{
+    KurzinfoExchange exchange;
+    exchange.typ = m_table.kurzinfoTyp;
+    exchange.id = QStringLiteral("1");
+    showKurzinfo(exchange, this);
+    if (exchange.werte[0].isEmpty())
+        return;
+    if (store(exchange.werte, true))
+        reload();
+}
+
+void LookupWindow::BitBtn4Click()
+{
+    if (m_grid->currentRow() < 1)
+        return; // nothing marked, nothing to change
+    KurzinfoExchange exchange;
+    exchange.typ = m_table.kurzinfoTyp;
+    exchange.id = currentValue(m_table.key);
+    for (int i = 0; i < m_table.values.size(); ++i)
+        exchange.werte[size_t(i)] = currentValue(m_table.values.at(i));
+    if (!showKurzinfo(exchange, this) || exchange.werte[0].isEmpty())
+        return;
+    if (store(exchange.werte, false))
+        reload();
+}
+
+void LookupWindow::deleteCurrent()
+{
+    const QString key = currentValue(m_table.key);
+    if (m_grid->currentRow() < 1 || !dialogs::confirm(this, QStringLiteral("Datensatz löschen?")))
+        return;
+    db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
+    try {
+        db::Query remove(transaction, QStringLiteral("delete from %1 where %2 = :KEY").arg(m_table.table, m_table.key));
+        remove.bind(0, key);
+        remove.execute();
+        transaction.commitRetaining();
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+        return;
+    }
+    reload();
+}
+
+void LookupWindow::done(int result)
+{
+    // The list's cursor must be gone before a full commit ends its transaction.
+    m_grid->clear();
+    db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
+    try {
+        if (m_table.closing == LookupTable::Closing::FullCommit)
+            transaction.commit();
+        else
+            transaction.commitRetaining();
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+    }
+    QDialog::done(result);
+}

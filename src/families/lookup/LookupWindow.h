@@ -1,0 +1,54 @@
+#pragma once
+
+#include "LookupTable.h"
+
+#include <QDialog>
+#include <array>
+
+class DataGrid;
+class DbNavigator;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// The window of one lookup table: new and changed entries through the short information
+// dialog, physical delete, alternating row colours. Opened maximised and modal.
+class LookupWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    LookupWindow(const LookupTable& table, QWidget* parent);
+
+    DataGrid* grid() const { return m_grid; }
+
+    void BitBtn1Click();
+    void BitBtn4Click();
+    // The navigator's delete button: asks, then removes the current row.
+    void deleteCurrent();
+
+protected:
+    void done(int result) override;
+    void changeEvent(QEvent* event) override;
+    // A click on a cell; the diagnosis window opens the explanation from here.
+    virtual void cellClicked(int row, int column);
+
+    const LookupTable& table() const { return m_table; }
+    QString currentValue(const QString& field) const;
+
+private:
+    void buildWindow();
+    void reload();
+    bool store(const std::array<QString, 7>& values, bool insert);
+    int keyColumn() const;
+
+    const LookupTable& m_table;
+    quint8 m_modus;
+    std::vector<GridColumn> m_columns;
+    QWidget* m_panel;
+    DataGrid* m_grid;
+    DbNavigator* m_navigator;
+    QToolButton* m_insert;
+    QToolButton* m_delete;
+    QPushButton* m_new;
+    QPushButton* m_change;
+};

@@ -1,0 +1,234 @@
+#include "LookupTables.h"
+
+namespace lookups {
+namespace {
+
+using Closing = LookupTable::Closing;
+
+// A one-column table keyed by its value.
+LookupTable valueTable(const char* caption, const char* table, const char* title, int width, int kurzinfoTyp,
+                       bool navigatorInsert, Closing closing, quint8* modus, const char* column = nullptr)
+{
+    const QString value = QString::fromLatin1(column ? column : table);
+    LookupTable t;
+    t.caption = QString::fromUtf8(caption);
+    t.table = QString::fromLatin1(table);
+    t.key = value;
+    t.orderBy = value;
+    t.columns = { GridColumn { value, QString::fromUtf8(title), width } };
+    t.kurzinfoTyp = kurzinfoTyp;
+    t.values = { value };
+    t.navigatorInsert = navigatorInsert;
+    t.closing = closing;
+    t.modus = modus;
+    return t;
+}
+
+} // namespace
+
+const LookupTable& abteilung()
+{
+    static quint8 AbteilungModus = 1;
+    static const LookupTable table = [] {
+        LookupTable t = valueTable("Abteilung-Datenbank", "ABTEILUNG", "", 260, 11, false, Closing::CommitRetaining,
+                                   &AbteilungModus);
+        t.buttonsOnlyInEditMode = true;
+        return t;
+    }();
+    return table;
+}
+
+const LookupTable& anrede()
+{
+    static quint8 AnredeModus = 1;
+    static const LookupTable table =
+        valueTable("Anrede-Datenbank", "ANREDE", "Anrede", 260, 12, true, Closing::FullCommit, &AnredeModus);
+    return table;
+}
+
+const LookupTable& anwendung()
+{
+    static quint8 AnwendungModus = 1;
+    static const LookupTable table = valueTable("Anwendung-Datenbank", "ANWENDUNG", "Anwendung", 300, 13, true,
+                                                Closing::CommitRetaining, &AnwendungModus);
+    return table;
+}
+
+const LookupTable& briefanrede()
+{
+    static quint8 BriefanredeModus = 1;
+    static const LookupTable table = valueTable("Briefanrede-Datenbank", "BRIEFANREDE", "Briefanrede", 260, 14,
+                                                true, Closing::FullCommit, &BriefanredeModus);
+    return table;
+}
+
+const LookupTable& diagnose()
+{
+    static quint8 DiagnoseModus = 1;
+    static const LookupTable table = [] {
+        LookupTable t;
+        t.caption = QStringLiteral("Diagnose-Datenbank");
+        t.table = QStringLiteral("DIAGNOSE");
+        t.key = QStringLiteral("DIDNR");
+        t.orderBy = QStringLiteral("MEDDIAGNOSE");
+        t.columns = { { "DIDNR", {}, 0 },
+                      { "MEDDIAGNOSE", "Medizinische Diagnose", 180 },
+                      { "ALLGDIAGNOSE", "Allgemeine Diagnose", 180 },
+                      { "ERKLAERUNG", "Erklärung", 120 } };
+        t.kurzinfoTyp = 15;
+        t.values = { QStringLiteral("MEDDIAGNOSE"), QStringLiteral("ALLGDIAGNOSE"), QStringLiteral("ERKLAERUNG") };
+        t.navigatorInsert = false;
+        t.modus = &DiagnoseModus;
+        return t;
+    }();
+    return table;
+}
+
+const LookupTable& einheiten()
+{
+    static quint8 EinheitenModus = 1;
+    static const LookupTable table = [] {
+        LookupTable t = valueTable("Einheiten-Datenbank", "EINHEITEN", "Einheit", 260, 16, true,
+                                   Closing::CommitRetaining, &EinheitenModus, "EINHEIT");
+        t.key = QStringLiteral("EIDNR");
+        return t;
+    }();
+    return table;
+}
+
+const LookupTable& facharzt()
+{
+    static quint8 FacharztModus = 1;
+    static const LookupTable table = valueTable("Facharzt-Datenbank", "FACHARZT", "Facharzt", 260, 17, true,
+                                                Closing::CommitRetaining, &FacharztModus);
+    return table;
+}
+
+const LookupTable& fachgebiet()
+{
+    static quint8 FachgebietModus = 1;
+    static const LookupTable table = valueTable("Fachgebiet-Datenbank", "FACHGEBIET", "Fachgebiet", 260, 18, true,
+                                                Closing::CommitRetaining, &FachgebietModus);
+    return table;
+}
+
+const LookupTable& funktion()
+{
+    static quint8 FunktionModus = 1;
+    static const LookupTable table = valueTable("Funktion-Datenbank", "FUNKTION", "Funktion", 260, 19, true,
+                                                Closing::CommitRetaining, &FunktionModus);
+    return table;
+}
+
+const LookupTable& informationsherkunft()
+{
+    static quint8 InfoHerkunftModus = 1;
+    static const LookupTable table = [] {
+        LookupTable t;
+        t.caption = QStringLiteral("Informationsherkunft-Datenbank");
+        t.table = QStringLiteral("INFORMATIONSHERKUNFT");
+        t.key = QStringLiteral("IIDNR");
+        t.orderBy = QStringLiteral("NAME");
+        t.columns = { { "NAME", "Name", 150 },     { "ADRESSE", "Adresse", 240 },
+                      { "TELEFON", "Telefon", 100 }, { "FAX", {}, 100 },
+                      { "EMAIL", {}, 160 },          { "HOMEPAGE", {}, 150 },
+                      { "BEMERKUNG", {}, 180 } };
+        t.kurzinfoTyp = 20;
+        t.values = { QStringLiteral("NAME"),  QStringLiteral("ADRESSE"),  QStringLiteral("TELEFON"),
+                     QStringLiteral("FAX"),   QStringLiteral("EMAIL"),    QStringLiteral("HOMEPAGE"),
+                     QStringLiteral("BEMERKUNG") };
+        t.modus = &InfoHerkunftModus;
+        return t;
+    }();
+    return table;
+}
+
+const LookupTable& kbereich()
+{
+    static quint8 KBereichModus = 1;
+    static const LookupTable table = [] {
+        LookupTable t = valueTable("Körperbereich-Datenbank", "KOERPERBEREICH", "Körperbereich", 100, 21, false,
+                                   Closing::CommitRetaining, &KBereichModus, "KBEREICH");
+        t.transaction = TransactionOwner::Module4;
+        return t;
+    }();
+    return table;
+}
+
+const LookupTable& land()
+{
+    static quint8 LandModus = 1;
+    static const LookupTable table =
+        valueTable("Land-Datenbank", "LAND", "Land", 150, 22, true, Closing::CommitRetaining, &LandModus);
+    return table;
+}
+
+const LookupTable& mwstSaetze()
+{
+    static quint8 MWStModus = 1;
+    static const LookupTable table = [] {
+        LookupTable t = valueTable("MWStSaetze-Datenbank", "MWSTSAETZE", "Mehrwertsteuer-Sätze", 260, 23, true,
+                                   Closing::CommitRetaining, &MWStModus, "MWSTSATZ");
+        t.key = QStringLiteral("MWSTIDNR");
+        t.columns.push_back(GridColumn { "MWSTIDNR", {}, 0 });
+        return t;
+    }();
+    return table;
+}
+
+const LookupTable& namenszusatz()
+{
+    static quint8 NamenszusatzModus = 1;
+    static const LookupTable table = valueTable("Namenszusatz-Datenbank", "NAMENSZUSATZ", "Namenszusatz", 260, 24,
+                                                true, Closing::CommitRetaining, &NamenszusatzModus);
+    return table;
+}
+
+const LookupTable& postleitdaten()
+{
+    static quint8 PostleitdatenModus = 1;
+    static const LookupTable table = [] {
+        LookupTable t;
+        t.caption = QStringLiteral("Postleitdaten-Datenbank");
+        t.table = QStringLiteral("DP");
+        t.key = QStringLiteral("PLZ");
+        t.orderBy = QStringLiteral("ORT");
+        t.columns = { { "ORT", "Ort", 160 }, { "PLZ", {}, 80 } };
+        t.kurzinfoTyp = 25;
+        t.values = { QStringLiteral("ORT"), QStringLiteral("PLZ") };
+        t.modus = &PostleitdatenModus;
+        return t;
+    }();
+    return table;
+}
+
+const LookupTable& titel()
+{
+    static quint8 TitelModus = 1;
+    static const LookupTable table =
+        valueTable("Titel-Datenbank", "TITEL", "Titel", 120, 26, true, Closing::CommitRetaining, &TitelModus);
+    return table;
+}
+
+const LookupTable& verpackung()
+{
+    static quint8 VerpackungModus = 1;
+    static const LookupTable table = valueTable("Verpackung-Datenbank", "VERPACKUNG", "Verpackung", 120, 27, false,
+                                                Closing::CommitRetaining, &VerpackungModus);
+    return table;
+}
+
+const LookupTable& wirkstoff()
+{
+    static quint8 WirkstoffModus = 1;
+    static const LookupTable table = [] {
+        LookupTable t = valueTable("Wirkstoff-Datenbank", "WIRKSTOFF", "Wirkstoff", 200, 28, false,
+                                   Closing::CommitRetaining, &WirkstoffModus);
+        t.key = QStringLiteral("WIDNR");
+        t.columns.push_back(GridColumn { "WIDNR", {}, 0 });
+        return t;
+    }();
+    return table;
+}
+
+} // namespace lookups

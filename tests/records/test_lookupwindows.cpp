@@ -1,0 +1,303 @@
+#include "ScriptedDialogs.h"
+#include "ScriptedModal.h"
+#include "TestDatabase.h"
+
+#include "app/commands/CommandTable.h"
+#include "data/DataModules.h"
+#include "data/firebird/Connection.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+#include "medical/viewers/TMemoForm.h"
+#include "records/lookups/LookupTables.h"
+#include "records/lookups/LookupWindows.h"
+#include "widgets/Look.h"
+#include "widgets/grid/DataGrid.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using testsupport::ScriptedDialogs;
+using testsupport::ScriptedModal;
+
+namespace {
+
+// Fills the short information dialog as a user would and presses "Speichern und Beenden".
+ScriptedModal::Step enter(const QStringList& lines, const QString& text = {})
+{
+    return [lines, text](QDialog& dialog) {
+        for (int i = 0; i < lines.size(); ++i)
+            dialog.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(lines.at(i));
+        if (!text.isNull())
+            dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(text);
+        dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    };
+}
+
+int rowOf(DataGrid* grid, int column, const QString& text)
+{
+    for (int row = 1; row <= grid->rowCount(); ++row)
+        if (grid->cellText(row, column) == text)
+            return row;
+    return 0;
+}
+
+} // namespace
+
+// The lookup windows on a fresh database (with the usual seeded values).
+class TestLookupWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_database = std::make_unique<testsupport::TestDatabase>();
+        m_modules = std::make_unique<DataModules>(m_database->params());
+    }
+    void cleanup()
+    {
+        m_modules.reset();
+        m_database.reset();
+    }
+
+    void everyHilfsdatenItemOpensItsWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("caption");
+        const char* rows[][3] = {
+            { "Abteilung", "TAbteilungForm", "Abteilung-Datenbank" },
+            { "Anrede", "TAnredeForm", "Anrede-Datenbank" },
+            { "Anwendung", "TAnwendungForm", "Anwendung-Datenbank" },
+            { "Briefanrede", "TBriefAnredeForm", "Briefanrede-Datenbank" },
+            { "Diagnose", "TDiagnoseForm", "Diagnose-Datenbank" },
+            { "Einheiten", "TEinheitenForm", "Einheiten-Datenbank" },
+            { "Facharzt", "TFACHARZTFRM", "Facharzt-Datenbank" },
+            { "Fachgebiet", "TFachgebietForm", "Fachgebiet-Datenbank" },
+            { "Funktion", "TFunktionForm", "Funktion-Datenbank" },
+            { "Informationsherkunft", "TInformationsherkunftForm", "Informationsherkunft-Datenbank" },
+            { "Körperbereich", "TKBereichForm", "Körperbereich-Datenbank" },
+            { "Land", "TLandForm", "Land-Datenbank" },
+            { "Mehrwertsteuer", "TMWStSaetzeForm", "MWStSaetze-Datenbank" },
+            { "Namenszusatz", "TNamenszusatzForm", "Namenszusatz-Datenbank" },
+            { "Postleitdaten", "TPostleitdatenForm", "Postleitdaten-Datenbank" },
+            { "Titel", "TTitelForm", "Titel-Datenbank" },
+            { "Verpackungsart", "TVerpackungForm", "Verpackung-Datenbank" },
+            { "Wirkstoff", "TWirkstoffForm", "Wirkstoff-Datenbank" },
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << row[1] << QString::fromUtf8(row[2]);
+    }
+    void everyHilfsdatenItemOpensItsWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, windowClass);
+        QFETCH(QString, caption);
+        CommandTable table;
+        registerLookupWindows(table);
+        for (const CommandKind kind : { CommandKind::Bearbeiten, CommandKind::Uebersicht }) {
+            ScriptedModal::Guard modal;
+            QColor panel;
+            QString title;
+            modal->then([&](QDialog& window) {
+                title = window.windowTitle();
+                panel = window.findChild<QWidget*>(QStringLiteral("Panel1"))->palette().color(QPalette::Window);
+                window.accept();
+            });
+            QVERIFY(table.run(kind, item, nullptr, SignedInUser {}));
+            QCOMPARE(modal->opened(), QStringList { windowClass });
+            QCOMPARE(title, caption);
+            QCOMPARE(panel, kind == CommandKind::Uebersicht ? look::reviewMode() : look::editMode());
+        }
+    }
+
+    void newEntryIsStoredAndListed()
+    {
+        ScriptedModal::Guard modal;
+        TFACHARZTFRM window;
+        modal->then(enter({ QStringLiteral("Neurochirurgie") }));
+        window.BitBtn1Click();
+        QCOMPARE(modal->opened(), QStringList { "TKurzinfoForm" });
+        QCOMPARE(count(QStringLiteral("select count(*) from FACHARZT where FACHARZT = 'Neurochirurgie'")), 1);
+        QVERIFY(rowOf(window.grid(), 1, QStringLiteral("Neurochirurgie")) > 0);
+    }
+
+    void emptyFirstFieldStoresNothing()
+    {
+        ScriptedModal::Guard modal;
+        TFACHARZTFRM window;
+        const qint64 before = count(QStringLiteral("select count(*) from FACHARZT"));
+        modal->then(enter({ QString() }));
+        window.BitBtn1Click();
+        QCOMPARE(count(QStringLiteral("select count(*) from FACHARZT")), before);
+    }
+
+    void duplicateValueIsRefusedAndTheWindowStays()
+    {
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        TLandForm window;
+        modal->then(enter({ QStringLiteral("D") }));
+        window.BitBtn1Click();
+        QCOMPARE(dialogs->messages().size(), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) from LAND where LAND = 'D'")), 1);
+    }
+
+    void changeReplacesTheMarkedValue()
+    {
+        ScriptedModal::Guard modal;
+        TTitelForm window;
+        const int row = rowOf(window.grid(), 1, QStringLiteral("Prof."));
+        QVERIFY(row > 0);
+        window.grid()->setCurrentCell(row, 1);
+        QString shown;
+        modal->then([&shown](QDialog& dialog) {
+            shown = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
+            enter({ QStringLiteral("Professor") })(dialog);
+        });
+        window.BitBtn4Click();
+        QCOMPARE(shown, QStringLiteral("Prof."));
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Prof.'")), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Professor'")), 1);
+    }
+
+    void deleteAsksAndRemovesTheRowPhysically_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void deleteAsksAndRemovesTheRowPhysically()
+    {
+        QFETCH(bool, yes);
+        ScriptedDialogs::Guard dialogs;
+        TAnwendungForm window;
+        window.grid()->setCurrentCell(rowOf(window.grid(), 1, QStringLiteral("Gurgeln")), 1);
+        yes ? dialogs->answerYes() : dialogs->answerNo();
+        window.deleteCurrent();
+        QCOMPARE(dialogs->questions(), QStringList { "Datensatz löschen?" });
+        QCOMPARE(count(QStringLiteral("select count(*) from ANWENDUNG where ANWENDUNG = 'Gurgeln'")), yes ? 0 : 1);
+    }
+
+    void nothingMarkedNothingDeletedOrChanged()
+    {
+        ScriptedDialogs::Guard dialogs;
+        ScriptedModal::Guard modal;
+        TTitelForm window;
+        window.grid()->setCurrentCell(0, 0);
+        const qint64 before = count(QStringLiteral("select count(*) from TITEL"));
+        window.deleteCurrent();
+        window.BitBtn4Click();
+        QVERIFY(dialogs->shown().isEmpty());
+        QVERIFY(modal->opened().isEmpty());
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL")), before);
+    }
+
+    void reviewModeReducesTheButtons_data()
+    {
+        QTest::addColumn<bool>("department");
+        QTest::newRow("Abteilung") << true;
+        QTest::newRow("Titel") << false;
+    }
+    void reviewModeReducesTheButtons()
+    {
+        QFETCH(bool, department);
+        *(department ? lookups::abteilung() : lookups::titel()).modus = 2;
+        std::unique_ptr<LookupWindow> window;
+        if (department)
+            window = std::make_unique<TAbteilungForm>();
+        else
+            window = std::make_unique<TTitelForm>();
+        QVERIFY(window->findChild<QToolButton*>(QStringLiteral("Delete"))->isHidden());
+        QVERIFY(window->findChild<QToolButton*>(QStringLiteral("Insert"))->isHidden());
+        QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->isHidden(), department);
+        QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("BitBtn4"))->isHidden(), department);
+        *(department ? lookups::abteilung() : lookups::titel()).modus = 1;
+    }
+
+    void diagnosisKeepsItsLongExplanationAndShowsIt()
+    {
+        ScriptedModal::Guard modal;
+        TDiagnoseForm window;
+        const QString explanation = QString(180, QLatin1Char('e')) + QStringLiteral(" Ende");
+        modal->then(enter({ QStringLiteral("Otitis media"), QStringLiteral("Mittelohrentzündung") }, explanation));
+        window.BitBtn1Click();
+        QCOMPARE(text(QStringLiteral("select ERKLAERUNG from DIAGNOSE where MEDDIAGNOSE = 'Otitis media'")),
+                 explanation);
+
+        QString shown;
+        modal->then([&shown](QDialog& memo) { shown = static_cast<TMemoForm&>(memo).text(); });
+        const int row = rowOf(window.grid(), 2, QStringLiteral("Otitis media"));
+        QTest::mouseClick(window.grid()->viewport(), Qt::LeftButton, {},
+                          window.grid()->visualRect(window.grid()->model()->index(row - 1, 3)).center());
+        QCOMPARE(modal->opened().last(), QStringLiteral("TMemoForm"));
+        QCOMPARE(shown, explanation);
+    }
+
+    void informationSourceStoresAllSevenFields()
+    {
+        ScriptedModal::Guard modal;
+        TInformationsherkunftForm window;
+        const QString remark(150, QLatin1Char('b'));
+        modal->then(enter({ "Apotheken-Umschau", "Postfach 1, 80000 München", "089/1", "089/2", "a@b.de", "www.b.de" },
+                          remark));
+        window.BitBtn1Click();
+        db::Query row(m_modules->module3().IBTransaction1, QStringLiteral("select * from INFORMATIONSHERKUNFT"));
+        row.execute();
+        QVERIFY(row.next());
+        QCOMPARE(row.text("ADRESSE"), QStringLiteral("Postfach 1, 80000 München"));
+        QCOMPARE(row.text("HOMEPAGE"), QStringLiteral("www.b.de"));
+        QCOMPARE(row.text("BEMERKUNG"), remark);
+    }
+
+    void postcodesAreCommittedOnClosing()
+    {
+        ScriptedModal::Guard modal;
+        {
+            TPostleitdatenForm window;
+            modal->then(enter({ QStringLiteral("Ulm"), QStringLiteral("89073") }));
+            window.BitBtn1Click();
+            window.accept();
+        }
+        db::Connection other(m_database->params());
+        db::Transaction reader(other);
+        db::Query postcode(reader, QStringLiteral("select ORT from DP where PLZ = '89073'"));
+        postcode.execute();
+        QVERIFY(postcode.next());
+        QCOMPARE(postcode.text(0), QStringLiteral("Ulm"));
+    }
+
+    void memoWindowRefusesTheKeyZero()
+    {
+        ScriptedDialogs::Guard dialogs;
+        TMemoForm memo;
+        memo.LoadMemoText(TMemoForm::Diagnose, QStringLiteral("1"), QStringLiteral("0"));
+        QCOMPARE(dialogs->messages(), QStringList { "Falsche ParameterÜbergabe(Memo)" });
+        memo.LoadMemoText(TMemoForm::Diagnose, QStringLiteral("1"), QStringLiteral("KK16"));
+        QCOMPARE(memo.text(), QString());
+    }
+
+private:
+    qint64 count(const QString& sql)
+    {
+        db::Query query(m_modules->module3().IBTransaction1, sql);
+        query.execute();
+        query.next();
+        return query.integer(0);
+    }
+
+    QString text(const QString& sql)
+    {
+        db::Query query(m_modules->module3().IBTransaction1, sql);
+        query.execute();
+        return query.next() ? query.text(0) : QString();
+    }
+
+    std::unique_ptr<testsupport::TestDatabase> m_database;
+    std::unique_ptr<DataModules> m_modules;
+};
+
+QTEST_MAIN(TestLookupWindows)
+#include "test_lookupwindows.moc"
