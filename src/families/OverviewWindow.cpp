@@ -138,7 +138,10 @@ void OverviewWindow::FormCreate()
     look::paintBackground(m_panel, review ? look::reviewMode() : look::editMode());
     m_delete->setVisible(!review);
     m_change->setVisible(!review);
-    load(listStatement(m_type, {}, m_type.defaultOrder));
+    // The sort handler loads the list again in its first order; when that is the default
+    // order the first load would only be read and thrown away.
+    if (m_type.sorts.empty() || m_type.sorts.front().orderBy != m_type.defaultOrder)
+        load(listStatement(m_type, {}, m_type.defaultOrder));
     m_sort->blockSignals(true);
     m_sort->setCurrentIndex(0);
     m_sort->blockSignals(false);
@@ -159,6 +162,7 @@ bool OverviewWindow::load(const ListStatement& statement)
         return true;
     } catch (const db::Error& error) {
         m_grid->clear();
+        m_statement = {};
         dialogs::message(this, m_type.listError + QStringLiteral("\n\n") + error.message());
         return false;
     }
@@ -259,5 +263,7 @@ void OverviewWindow::DBAdvStringGrid1DblClickCell(int row, int column)
 
 void OverviewWindow::SpeedButton2Click()
 {
+    if (m_statement.sql.isEmpty())
+        return; // the list could not be loaded; there is nothing to print
     showPrintList();
 }

@@ -17,10 +17,19 @@ QString escapeLike(const QString& text)
     return escaped;
 }
 
+namespace {
+
+// The server gives a parameter the type of the column it is compared with, so a pattern or
+// value longer than the column (a long entry, or any entry with its "%") would fail as a
+// truncation instead of finding nothing. The parameter is widened to the longest text.
+const QString parameter = QStringLiteral("CAST(? AS VARCHAR(32765))");
+
+} // namespace
+
 QString addCondition(SearchCondition& condition, const Criterion& criterion, const QString& entry)
 {
     const QString& column = criterion.column;
-    const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
+    const QString like = QStringLiteral(" LIKE %1 ESCAPE '\\'").arg(parameter);
     switch (criterion.shape) {
     case ConditionShape::ContainsUpper:
         condition.add(QStringLiteral("UPPER(%1)").arg(column) + like,
@@ -33,7 +42,7 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
         condition.add(column + like, { escapeLike(entry) + QLatin1Char('%') });
         break;
     case ConditionShape::EqualsListValue:
-        condition.add(column + QStringLiteral(" = ?"), { entry });
+        condition.add(column + QStringLiteral(" = ") + parameter, { entry });
         break;
     case ConditionShape::LinkKey: {
         bool ok = false;
@@ -44,7 +53,7 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
         break;
     }
     case ConditionShape::TelephoneDigits:
-        condition.add(column + QStringLiteral(" LIKE ?"), { Ziffernmuster(entry) });
+        condition.add(column + QStringLiteral(" LIKE ") + parameter, { Ziffernmuster(entry) });
         break;
     case ConditionShape::Year:
         condition.add(QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS VARCHAR(4))").arg(column) + like,

@@ -3,6 +3,8 @@
 #include "ArztType.h"
 #include "families/RecordCommands.h"
 
+#include <QLineEdit>
+
 TArztForm::TArztForm(QWidget* parent)
     : OverviewWindow(arztType(), parent)
 {
@@ -34,9 +36,13 @@ TArztNeuForm::TArztNeuForm(QWidget* parent)
 
 void TArztNeuForm::compose(const QString& control, const QString& composed, QString& lastComposed)
 {
-    // Only a field the user has not written into himself is filled in.
+    // Only a field the user has not written into himself is filled in, and only with
+    // what fits into it whole.
     const QString current = text(control);
     if (!current.isEmpty() && current != lastComposed)
+        return;
+    const auto* edit = qobject_cast<const QLineEdit*>(this->control(control));
+    if (edit && composed.size() > edit->maxLength())
         return;
     setText(control, composed);
     lastComposed = composed;

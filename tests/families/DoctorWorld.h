@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "ScriptedModal.h"
+#include "TestDatabase.h"
+
+#include "data/DataModules.h"
+#include "data/firebird/Value.h"
+
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+class DataGrid;
+class QDialog;
+class TArztForm;
+
+// One test's world for the doctor windows: a fresh embedded database with the data
+// modules open, the doctors' inputs reset, scripted dialogs and modal windows (so nothing
+// ever waits for a user), and rows written straight into the tables.
+class DoctorWorld {
+public:
+    using Columns = std::initializer_list<std::pair<QString, db::Value>>;
+
+    DoctorWorld();
+    ~DoctorWorld();
+
+    testsupport::ScriptedDialogs& dialogs() { return *m_dialogs; }
+    testsupport::ScriptedModal::Guard& modal() { return m_modal; }
+
+    // Inserts one row, commits, and returns its key (the largest key of the table).
+    int insert(const QString& table, const QString& key, Columns columns);
+    // A doctor not deleted, with the given columns.
+    int insertDoctor(Columns columns);
+    void execute(const QString& sql, Columns bindings = {});
+
+    // Every column of the row as text (NULL as a null QString).
+    QHash<QString, QString> row(const QString& table, const QString& key, int id);
+    QHash<QString, QString> doctor(int id) { return row(QStringLiteral("ARZT"), QStringLiteral("AIDNR"), id); }
+    int count(const QString& sql, Columns bindings = {});
+    int doctorCount() { return count(QStringLiteral("select count(*) from ARZT")); }
+
+private:
+    testsupport::ScriptedDialogs::Guard m_dialogs;
+    testsupport::ScriptedModal::Guard m_modal;
+    testsupport::TestDatabase m_database;
+    std::unique_ptr<DataModules> m_modules;
+};
+
+// A child of the window by object name and type; a missing one fails the test.
+template <typename T>
+T* find(const QWidget& window, const QString& name)
+{
+    T* child = window.findChild<T*>(name);
+    if (!child)
+        throw std::runtime_error(QStringLiteral("no %1 named %2 in %3")
+                                     .arg(QString::fromLatin1(T::staticMetaObject.className()), name,
+                                          QString::fromLatin1(window.metaObject()->className()))
+                                     .toStdString());
+    return child;
+}
+
+// The grid column (from 1) that shows the field.
+int gridColumnOf(const DataGrid& grid, const QString& field);
+// The texts of one field in every row of the grid, top to bottom.
+QStringList gridTexts(DataGrid& grid, const QString& field);
+
+// A click and a double-click on a data cell, on the title row above it or on the
+// indicator beside it, as the mouse does it.
+enum class GridSpot { Cell, TitleRow, Indicator };
+Q_DECLARE_METATYPE(GridSpot)
+void clickGrid(DataGrid& grid, int row, int column, GridSpot spot = GridSpot::Cell);
+void doubleClickGrid(DataGrid& grid, int row, int column, GridSpot spot = GridSpot::Cell);
+
+// Shows the window and makes it the active one, so focus moves as for a user.
+bool showActive(QWidget& window);
+
+// Presses the overview's search button; the search window opened then is filled by the step,
+// which ends by pressing one of its buttons.
+void searchFrom(testsupport::ScriptedModal::Guard& modal, TArztForm& overview,
+                const std::function<void(QDialog&)>& fill);
+// Types the text into the search window's edit, as the keyboard does.
+void typeInto(QDialog& window, const QString& edit, const QString& text);
+// Chooses the entry of a drop-down list by its text; false when the list lacks it.
+bool choose(QWidget& window, const QString& list, const QString& entry);
+void press(QWidget& window, const QString& button);
