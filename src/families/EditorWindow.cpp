@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -74,7 +75,7 @@ void EditorWindow::buildWindow()
     form->addLayout(panes[0]);
     form->addLayout(panes[1]);
 
-    m_save = new QPushButton(QStringLiteral("Daten &speichern"), this);
+    m_save = new QPushButton(m_type.saveButtonText, this);
     m_save->setObjectName(QStringLiteral("Button1"));
     m_clear = new QPushButton(QStringLiteral("Alle Felder &leeren"), this);
     m_clear->setObjectName(QStringLiteral("Button3"));
@@ -118,7 +119,10 @@ void EditorWindow::FormCreate()
         }
     }
     applyMode();
-    setFixedSize(sizeHint());
+    if (m_type.sizeableEditor)
+        resize(sizeHint());
+    else
+        setFixedSize(sizeHint());
     look::scaleToScreen(this);
 }
 
@@ -309,6 +313,40 @@ void EditorWindow::fieldLeft(const QString& name)
         const QString areaCode = areaCodeOf(text(name));
         for (const QString& target : m_type.areaCodeTargets)
             setText(target, areaCode);
+    }
+    if (!m_type.address.isEmpty() && m_modus <= 1)
+        composeAddress(name);
+}
+
+void EditorWindow::compose(const QString& name, const QString& composed, QString& lastComposed)
+{
+    // Only a field the user has not written into himself is filled in, and only with
+    // what fits into it whole.
+    const QString current = text(name);
+    if (!current.isEmpty() && current != lastComposed)
+        return;
+    const auto* edit = qobject_cast<const QLineEdit*>(control(name));
+    if (edit && composed.size() > edit->maxLength())
+        return;
+    setText(name, composed);
+    lastComposed = composed;
+}
+
+void EditorWindow::composeAddress(const QString& name)
+{
+    const AddressComposition& address = m_type.address;
+    const QString street = text(address.street);
+    const QString postcode = text(address.postcode);
+    const QString town = text(address.town);
+    if (name == address.street) {
+        compose(address.practice, street, m_composedPractice);
+    } else if (name == address.postcode && !postcode.isEmpty()) {
+        compose(address.practice, postcode + QStringLiteral(", ") + street, m_composedPractice);
+        compose(address.privateAddress, postcode, m_composedPrivate);
+    } else if (name == address.town && !town.isEmpty()) {
+        compose(address.practice, postcode + QLatin1Char(' ') + town + QStringLiteral(", ") + street,
+                m_composedPractice);
+        compose(address.privateAddress, postcode + QLatin1Char(' ') + town + QStringLiteral(", "), m_composedPrivate);
     }
 }
 

@@ -41,6 +41,8 @@ protected:
 
 private:
     void buildWindow();
+    void composeAddress(const QString& control);
+    void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
     bool lookupAndDateCheck();
     bool StoreRecord();
@@ -54,4 +56,6 @@ private:
     QWidget* m_panel = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_clear = nullptr;
+    QString m_composedPractice;
+    QString m_composedPrivate;
 };

@@ -46,6 +46,12 @@ QWidget* create(const EditorField& field, QWidget* parent)
         auto* list = new QComboBox(parent);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(18);
+        if (field.editable) {
+            list->setEditable(true);
+            list->setInsertPolicy(QComboBox::NoInsert);
+            if (field.maxLength > 0)
+                list->lineEdit()->setMaxLength(field.maxLength);
+        }
         control = list;
         break;
     }

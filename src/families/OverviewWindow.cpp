@@ -99,6 +99,7 @@ void OverviewWindow::buildWindow()
     bar->addWidget(m_sort);
     bar->addSpacing(12);
     m_search = pushButton("BitBtn2", QStringLiteral("&Suchen nach:"), QString(), m_panel);
+    m_search->setObjectName(m_type.searchButton);
     m_reload = pushButton("BitBtn1", QString(), QStringLiteral("Alle Daten neu zeichnen"), m_panel);
     bar->addWidget(m_search);
     bar->addWidget(m_reload);
@@ -135,7 +136,8 @@ void OverviewWindow::FormCreate()
 {
     transactionOf(DataModules::current(), m_type.transaction).ensureActive();
     const bool review = m_modus == 2;
-    look::paintBackground(m_panel, review ? look::reviewMode() : look::editMode());
+    const QColor reviewColour = m_type.reviewColour.isValid() ? m_type.reviewColour : look::reviewMode();
+    look::paintBackground(m_panel, review ? reviewColour : look::editMode());
     m_delete->setVisible(!review);
     m_change->setVisible(!review);
     // The sort handler loads the list again in its first order; when that is the default
@@ -147,6 +149,8 @@ void OverviewWindow::FormCreate()
     m_sort->blockSignals(false);
     ComboBox1Change();
     m_reload->setText(m_type.reloadCaption);
+    if (m_type.createEndsWithReload)
+        BitBtn1Click();
 }
 
 bool OverviewWindow::load(const ListStatement& statement)
@@ -259,6 +263,8 @@ void OverviewWindow::DBAdvStringGrid1DblClickCell(int row, int column)
     modal::exec(*editor);
     editor.reset();
     m_context.neuFenster = nullptr;
+    if (m_type.reloadAfterEditor)
+        BitBtn1Click();
 }
 
 void OverviewWindow::SpeedButton2Click()

@@ -23,7 +23,7 @@ bool RecordType::isOrderColumn(const QString& column) const
         if (sort.orderBy == column)
             return true;
     for (const Criterion& criterion : criteria)
-        if (criterion.orderColumn == column)
+        if (criterion.orderColumn == column || (criterion.orderByChosenEntry && criterion.entryColumns.contains(column)))
             return true;
     return false;
 }

@@ -5,6 +5,7 @@
 #include "widgets/grid/GridColumn.h"
 #include "widgets/report/ListReport.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <vector>
@@ -48,6 +49,18 @@ struct EditorField {
     QString initialValue;                       // selected after filling ("D" for the country)
     bool keepOnClear = false;                   // "Alle Felder leeren" leaves it alone
     int pane = 0;                               // 0 left, 1 right
+    bool editable = false;                      // Lookup: a value typed into the list is stored as typed
+};
+
+// Leaving the street, postcode or town of a new or changed address fills the one-line
+// practice address and starts the private address, unless the user wrote there himself.
+struct AddressComposition {
+    QString street;
+    QString postcode;
+    QString town;
+    QString practice;
+    QString privateAddress;
+    bool isEmpty() const { return street.isEmpty(); }
 };
 
 enum class SaveQuestion {
@@ -56,15 +69,30 @@ enum class SaveQuestion {
 };
 
 // A search criterion and the condition it gives (see SearchConditions.h).
-enum class ConditionShape { ContainsUpper, Contains, BeginsWith, EqualsListValue, LinkKey, TelephoneDigits, Year, Month, Day };
+enum class ConditionShape {
+    ContainsUpper,
+    Contains,
+    BeginsWith,
+    EqualsListValue,
+    LinkKey,
+    TelephoneDigits,
+    Year,
+    Month,
+    Day,
+    FlagOfEntry, // the chosen fixed entry names a yes/no column that must be "J"
+};
 
 struct Criterion {
     QString control; // "ComboBox1", "Edit1"
     QString label;   // "Name:"
     ConditionShape shape = ConditionShape::ContainsUpper;
     QString column;
-    ListSource list;     // drop-down criteria
+    ListSource list;     // a drop-down criterion filled from the database
     QString orderColumn; // the order its radio button selects; empty: no radio button
+    bool blankEntry = true;        // the list ends with an entry meaning "no criterion"
+    QStringList entries;           // FlagOfEntry: the fixed entries ...
+    QStringList entryColumns;      // ... and the column each stands for
+    bool orderByChosenEntry = false; // the radio button orders by the chosen entry's column
 };
 
 // Some editors look the entered record up before they ask to save: when no stored row has
@@ -99,8 +127,12 @@ struct RecordType {
     QString defaultOrder;
     QString listError; // "FEHLER: Die Ärzte-Daten können nicht angezeigt werden!"
     QString reloadCaption = QStringLiteral("Alle Daten\n&neu anzeigen");
+    QString searchButton = QStringLiteral("BitBtn2"); // some overviews name it "SpeedButton3"
+    QColor reviewColour;           // invalid: the usual review colour
     bool deleteAsks = false;
     bool doubleClickEdits = false;
+    bool createEndsWithReload = false; // the list opens in the default order, not the first sort's
+    bool reloadAfterEditor = false;    // the list is read again when the editor returns
 
     // Editor
     std::array<QString, 3> editorCaptions; // modes 0, 1, 2
@@ -112,6 +144,9 @@ struct RecordType {
     bool insertsGeloescht = true; // the insert lists GELOESCHT and passes "N"
     QString areaCodeSource;      // first telephone field: its area code is copied ...
     QStringList areaCodeTargets; // ... into these fields of a new record
+    AddressComposition address;
+    QString saveButtonText = QStringLiteral("Daten &speichern");
+    bool sizeableEditor = false;
 
     // Search
     QString searchCaption;

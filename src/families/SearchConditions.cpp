@@ -59,6 +59,13 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
         condition.add(QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS VARCHAR(4))").arg(column) + like,
                       { QLatin1Char('%') + escapeLike(entry) + QLatin1Char('%') });
         break;
+    case ConditionShape::FlagOfEntry: {
+        const qsizetype index = criterion.entries.indexOf(entry);
+        if (index < 0 || index >= criterion.entryColumns.size())
+            return QStringLiteral("Der gewählte Eintrag „%1“ ist ungültig.").arg(entry);
+        condition.add(criterion.entryColumns.at(index) + QStringLiteral(" = ?"), { QStringLiteral("J") });
+        break;
+    }
     case ConditionShape::Month:
     case ConditionShape::Day: {
         bool ok = false;

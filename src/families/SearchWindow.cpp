@@ -16,6 +16,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The entry that means "no criterion": the blank one at the end, or none selected.
+int noChoice(const QComboBox& list, const Criterion& criterion)
+{
+    return criterion.blankEntry || !criterion.entries.isEmpty() ? list.count() - 1 : -1;
+}
+
+} // namespace
+
 SearchWindow::SearchWindow(const RecordType& type, QWidget* parent)
     : QDialog(parent)
     , m_type(type)
@@ -49,12 +59,19 @@ void SearchWindow::buildWindow()
     int row = 1;
     for (const Criterion& criterion : m_type.criteria) {
         QWidget* input = nullptr;
-        if (criterion.shape == ConditionShape::EqualsListValue || criterion.shape == ConditionShape::LinkKey) {
+        if (!criterion.entries.isEmpty() || !criterion.list.sql.isEmpty()) {
             auto* list = new QComboBox(this);
-            fieldcontrols::fill(list, criterion.list,
-                                criterion.shape == ConditionShape::LinkKey ? FieldKind::Link : FieldKind::Lookup,
-                                QString());
-            list->setCurrentIndex(list->count() - 1);
+            if (!criterion.entries.isEmpty()) {
+                list->addItems(criterion.entries);
+                list->addItem(QString());
+            } else {
+                fieldcontrols::fill(list, criterion.list,
+                                    criterion.shape == ConditionShape::LinkKey ? FieldKind::Link : FieldKind::Lookup,
+                                    QString());
+                if (!criterion.blankEntry)
+                    list->removeItem(list->count() - 1);
+            }
+            list->setCurrentIndex(noChoice(*list, criterion));
             input = list;
         } else {
             auto* edit = new QLineEdit(this);
@@ -69,7 +86,7 @@ void SearchWindow::buildWindow()
         grid->addWidget(input, row, 1);
 
         QRadioButton* radio = nullptr;
-        if (!criterion.orderColumn.isEmpty()) {
+        if (!criterion.orderColumn.isEmpty() || criterion.orderByChosenEntry) {
             radio = new QRadioButton(this);
             radio->setObjectName(QStringLiteral("RadioButton%1").arg(++radioNumber));
             orders->addButton(radio);
@@ -144,8 +161,17 @@ void SearchWindow::Button1Click()
     m_context.suchBedingung = condition;
     m_context.suchSortierung = m_type.defaultSearchOrder;
     for (size_t i = 0; i < m_orders.size(); ++i) {
-        if (m_orders[i] && m_orders[i]->isChecked())
-            m_context.suchSortierung = m_type.criteria[i].orderColumn;
+        if (!m_orders[i] || !m_orders[i]->isChecked())
+            continue;
+        const Criterion& criterion = m_type.criteria[i];
+        if (!criterion.orderByChosenEntry) {
+            m_context.suchSortierung = criterion.orderColumn;
+            continue;
+        }
+        // Ordered by the kind chosen beside it; without a choice the usual order stands.
+        const qsizetype chosen = criterion.entries.indexOf(entry(i));
+        if (chosen >= 0 && chosen < criterion.entryColumns.size())
+            m_context.suchSortierung = criterion.entryColumns.at(chosen);
     }
     accept();
 }
@@ -157,9 +183,10 @@ void SearchWindow::Button2Click()
 
 void SearchWindow::Button3Click()
 {
-    for (QWidget* input : m_inputs) {
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        QWidget* input = m_inputs[i];
         if (auto* list = qobject_cast<QComboBox*>(input))
-            list->setCurrentIndex(list->count() - 1);
+            list->setCurrentIndex(noChoice(*list, m_type.criteria[i]));
         else
             static_cast<QLineEdit*>(input)->clear();
     }

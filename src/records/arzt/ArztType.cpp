@@ -119,6 +119,8 @@ RecordType describe()
     type.moreQuestion = QStringLiteral("Wollen Sie noch weitere Daten speichern?");
     type.areaCodeSource = QStringLiteral("Edit4");
     type.areaCodeTargets = { QStringLiteral("Edit5"), QStringLiteral("Edit6") };
+    type.address = { QStringLiteral("Edit3"), QStringLiteral("Edit15"), QStringLiteral("Edit16"), QStringLiteral("Edit14"),
+                     QStringLiteral("Memo1") };
 
     type.searchCaption = QStringLiteral("Arzt-Suche");
     type.criteria = {

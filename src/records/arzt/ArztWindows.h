@@ -24,16 +24,6 @@ class TArztNeuForm : public EditorWindow {
     Q_OBJECT
 public:
     explicit TArztNeuForm(QWidget* parent = nullptr);
-
-protected:
-    // Leaving street, postcode or town composes the practice and private address.
-    void fieldLeft(const QString& control) override;
-
-private:
-    void compose(const QString& control, const QString& composed, QString& lastComposed);
-
-    QString m_composedPraxis;
-    QString m_composedPrivat;
 };
 
 // "Arzt-Suche"
