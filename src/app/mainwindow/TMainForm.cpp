@@ -80,7 +80,9 @@ TMainForm::TMainForm(const SignedInUser& user, const QString& programDir, Comman
         }
         if (m_leftApplication) {
             m_leftApplication = false;
-            showAppointmentOverviewIfWanted();
+            // Over an open modal window it is that window, not the main window, that becomes active.
+            if (!QApplication::activeModalWidget())
+                showAppointmentOverviewIfWanted();
         }
     });
 }

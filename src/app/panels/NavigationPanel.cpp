@@ -29,7 +29,7 @@ QList<NavigationPanel::Button> hilfsdatenButtons()
             buttons << button(QStringLiteral("Info-Herkunft"), item);
         else if (item == QLatin1String("Mehrwertsteuer"))
             buttons << button(QStringLiteral("MWSt-Sätze"), item);
-        else if (item != QLatin1String("Körperbereich"))
+        else if (item != QStringLiteral("Körperbereich"))
             buttons << button(item);
     }
     buttons << button(QStringLiteral("Körperbereich"));

@@ -5,6 +5,7 @@
 // The user signed in for this run: his own patient and the six rights over the other
 // patients' records. Set once by the user check; windows receive copies.
 struct SignedInUser {
+    QString AnmeldeName; // the user name, exactly as stored
     QString BenutzerPIDNR;
     bool RechtMesswerte = false;
     bool RechtPatient = false;

@@ -40,6 +40,7 @@ UserCheckResult checkUser(db::Transaction& transaction, const QString& name, con
             return result;
 
         SignedInUser& user = result.user;
+        user.AnmeldeName = name;
         user.BenutzerPIDNR = query.text("PIDNR");
         user.RechtMesswerte = isJ(query, "RMESSWERTE");
         user.RechtPatient = isJ(query, "RPATIENT");

@@ -89,7 +89,9 @@ std::optional<Session> Startup::signIn()
 
 int Startup::run(QApplication& application)
 {
-    application.setApplicationDisplayName(QStringLiteral("Ihr Salvoria"));
+    // The application's title, which the message windows show; as a display name Qt would
+    // append it to every window's caption.
+    application.setApplicationName(QStringLiteral("Ihr Salvoria"));
     std::optional<Session> session = signIn();
     if (!session)
         return 0;

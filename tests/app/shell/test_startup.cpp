@@ -1,0 +1,235 @@
+#include "ScriptedDialogs.h"
+#include "ScriptedModal.h"
+#include "ShellFixture.h"
+#include "TestDatabase.h"
+#include "app/startup/Startup.h"
+#include "data/firebird/Connection.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+using shelltest::control;
+using shelltest::ProgramFolder;
+
+namespace {
+
+const QString noInput = QStringLiteral("Keine Eingabe, daher erfolgt der Programmabbruch!");
+const QString unknownUser = QStringLiteral("Dieser Benutzer oder das Kennwort sind unbekannt, es erfolgt daher ein Abbruch!");
+const QString rightsQueryFailed = QStringLiteral("Bei der Abfrage Ihrer Rechte trat ein Fehler auf");
+
+QString iniWith(const QString& databasePath, const QString& hinweis)
+{
+    QString text = QStringLiteral("[PFAD]\nIBPfad=%1\n").arg(databasePath);
+    if (!hinweis.isNull())
+        text += QStringLiteral("[HINWEISE]\nHINWEIS1=%1\n").arg(hinweis);
+    return text;
+}
+
+testsupport::ScriptedModal::Step typeLogin(const QString& name, const QString& password)
+{
+    return [name, password](QDialog& login) {
+        control<QLineEdit>(login, QStringLiteral("Edit2"))->setText(name);
+        control<QLineEdit>(login, QStringLiteral("Edit1"))->setText(password);
+        control<QPushButton>(login, QStringLiteral("Button1"))->click();
+    };
+}
+
+} // namespace
+
+// The start-up up to the main window: notice, sign-in, database and user check.
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_folder = std::make_unique<ProgramFolder>(); }
+    void cleanup() { m_folder.reset(); }
+
+    void noticeFollowsItsFlag_data()
+    {
+        QTest::addColumn<QString>("hinweis");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("N") << "N" << false;
+        QTest::newRow("lower-case j") << "j" << false;
+        QTest::newRow("NEIN") << "NEIN" << false;
+        QTest::newRow("J") << "J" << true;
+        QTest::newRow("JA") << "JA" << true;
+        QTest::newRow("absent") << QString() << true;
+    }
+    void noticeFollowsItsFlag()
+    {
+        QFETCH(QString, hinweis);
+        QFETCH(bool, shown);
+        m_folder->writeIni(iniWith(missingDatabase(), hinweis));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        const QStringList expected = shown ? QStringList { "THinweis1Form", "TLoginSVForm" } : QStringList { "TLoginSVForm" };
+        QCOMPARE(modal->opened(), expected);
+    }
+
+    void weiterStoresWhetherToShowTheNoticeAgain_data()
+    {
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("ticked") << true << "N";
+        QTest::newRow("not ticked") << false << "J";
+    }
+    void weiterStoresWhetherToShowTheNoticeAgain()
+    {
+        QFETCH(bool, tick);
+        QFETCH(QString, stored);
+        m_folder->writeIni(iniWith(missingDatabase(), QString()));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        {
+            testsupport::ScriptedModal::Guard modal;
+            modal->then([tick](QDialog& notice) {
+                auto* box = control<QCheckBox>(notice, QStringLiteral("CheckBox1"));
+                QVERIFY(!box->isChecked());
+                box->setChecked(tick);
+                auto* weiter = control<QPushButton>(notice, QStringLiteral("Button1"));
+                QCOMPARE(weiter->text(), QStringLiteral("&Weiter"));
+                weiter->click();
+            });
+            QVERIFY(!Startup(m_folder->path()).signIn());
+            QCOMPARE(modal->opened(), (QStringList { "THinweis1Form", "TLoginSVForm" }));
+        }
+        QCOMPARE(m_folder->iniValue(QStringLiteral("HINWEISE"), QStringLiteral("HINWEIS1")), stored);
+
+        testsupport::ScriptedModal::Guard nextStart;
+        QVERIFY(!Startup(m_folder->path()).signIn());
+        QCOMPARE(nextStart->opened().contains(QStringLiteral("THinweis1Form")), !tick);
+    }
+
+    void missingInputEndsBeforeTheDatabase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("no name") << "" << "salvoria" << false;
+        QTest::newRow("no password") << "salvoria" << "" << false;
+        QTest::newRow("nothing") << "" << "" << false;
+        QTest::newRow("Abbruch") << "salvoria" << "salvoria" << true;
+    }
+    void missingInputEndsBeforeTheDatabase()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(bool, cancel);
+        const QString database = missingDatabase();
+        m_folder->writeIni(iniWith(database, QStringLiteral("N")));
+        m_folder->writeLastLogin(QStringLiteral("anna"));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then([&](QDialog& login) {
+            control<QLineEdit>(login, QStringLiteral("Edit2"))->setText(name);
+            control<QLineEdit>(login, QStringLiteral("Edit1"))->setText(password);
+            control<QPushButton>(login, cancel ? QStringLiteral("Button2") : QStringLiteral("Button1"))->click();
+        });
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        QCOMPARE(dialogs->messages(), QStringList { noInput });
+        QVERIFY(!DataModules::exists());
+        QVERIFY(!QFile::exists(database));
+        const QString remembered = name.isEmpty() || cancel ? QStringLiteral("anna") : name;
+        QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), remembered);
+    }
+
+    void defaultAccountSignsInWithAllRights()
+    {
+        testsupport::TestDatabase database;
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+
+        std::optional<Session> session = Startup(m_folder->path()).signIn();
+
+        QVERIFY(session.has_value());
+        QVERIFY(dialogs->messages().isEmpty());
+        QVERIFY(session->modules);
+        QCOMPARE(&DataModules::current(), session->modules.get());
+        const SignedInUser& user = session->user;
+        QCOMPARE(user.BenutzerPIDNR, QStringLiteral("1"));
+        QVERIFY(user.RechtMesswerte && user.RechtPatient && user.RechtKosten && user.RechtEreignis
+                && user.RechtPlanung && user.RechtBenutzer);
+        session.reset();
+        QVERIFY(!DataModules::exists());
+    }
+
+    void unknownUserEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("unknown name") << "niemand" << "salvoria";
+        QTest::newRow("wrong password") << "salvoria" << "falsch";
+        QTest::newRow("name in other case") << "Salvoria" << "salvoria";
+    }
+    void unknownUserEndsTheProgram()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        testsupport::TestDatabase database;
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(name, password));
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        QCOMPARE(dialogs->messages(), QStringList { unknownUser });
+        QVERIFY(!DataModules::exists());
+    }
+
+    void databaseThatCannotBeOpenedIsReportedThenEnds()
+    {
+        const QString database = missingDatabase();
+        m_folder->writeIni(iniWith(database, QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        const QStringList messages = dialogs->messages();
+        QCOMPARE(messages.size(), 3);
+        QVERIFY2(messages[0].contains(database), qPrintable(messages[0]));
+        QCOMPARE(messages.mid(1), (QStringList { rightsQueryFailed, unknownUser }));
+        QVERIFY(!DataModules::exists());
+        QVERIFY(!QFile::exists(database));
+    }
+
+    void failingRightsQueryIsReportedThenEnds()
+    {
+        testsupport::TestDatabase database;
+        {
+            db::Connection connection(database.params());
+            db::Transaction transaction(connection);
+            db::Query(transaction, QStringLiteral("alter table BENUTZER drop RPLANUNG")).execute();
+            transaction.commit();
+        }
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        QCOMPARE(dialogs->messages(), (QStringList { rightsQueryFailed, unknownUser }));
+        QVERIFY(!DataModules::exists());
+    }
+
+private:
+    QString missingDatabase() const { return m_folder->filePath(QStringLiteral("nirgends/gb.fdb")); }
+
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
