@@ -68,7 +68,16 @@ void EditorWindow::buildWindow()
         QWidget* control = fieldcontrols::create(field, this);
         m_controls[field.control] = control;
         control->installEventFilter(this);
-        panes[field.pane == 1 ? 1 : 0]->addRow(field.label, control);
+        // Each field sits in a row of its own, so a member can put a button beside it.
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(control, 1);
+        m_rows[field.control] = row;
+        QFormLayout* pane = panes[field.pane == 1 ? 1 : 0];
+        if (field.kind == FieldKind::Choice)
+            pane->addRow(row); // the group shows the label as its title
+        else
+            pane->addRow(field.label, row);
     }
     auto* form = new QHBoxLayout;
     form->setSpacing(24);
@@ -84,6 +93,7 @@ void EditorWindow::buildWindow()
     for (QPushButton* button : { m_save, m_clear, beenden })
         button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
+    m_buttons = buttons;
     buttons->addStretch();
     buttons->addWidget(m_save);
     buttons->addWidget(m_clear);
@@ -145,6 +155,18 @@ void EditorWindow::applyMode()
         for (const auto& [name, control] : m_controls)
             fieldcontrols::setReadOnly(control, true);
     }
+}
+
+void EditorWindow::addBeside(const QString& name, QWidget* widget)
+{
+    const auto row = m_rows.find(name);
+    if (row != m_rows.end())
+        row->second->addWidget(widget);
+}
+
+void EditorWindow::addButton(QPushButton* button)
+{
+    m_buttons->insertWidget(1, button);
 }
 
 QWidget* EditorWindow::control(const QString& name) const
@@ -264,22 +286,26 @@ QString EditorWindow::insertSql() const
     QStringList columns;
     QStringList parameters;
     for (const EditorField& field : m_type.fields) {
-        columns << field.column;
-        parameters << QLatin1Char(':') + field.column;
+        for (const QString& column : fieldcontrols::columns(field)) {
+            columns << column;
+            parameters << QLatin1Char(':') + column;
+        }
     }
     if (m_type.insertsGeloescht) {
         columns << QStringLiteral("GELOESCHT");
         parameters << QStringLiteral(":GELOESCHT");
     }
-    return QStringLiteral("insert into %1 (%2) values (%3)")
-        .arg(m_type.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")));
+    // The database assigns the key; it is read back, never computed.
+    return QStringLiteral("insert into %1 (%2) values (%3) returning %4")
+        .arg(m_type.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")), m_type.key);
 }
 
 QString EditorWindow::updateSql() const
 {
     QStringList assignments;
     for (const EditorField& field : m_type.fields)
-        assignments << QStringLiteral("%1 = :%1").arg(field.column);
+        for (const QString& column : fieldcontrols::columns(field))
+            assignments << QStringLiteral("%1 = :%1").arg(column);
     return QStringLiteral("update %1 set %2 where %3 = :%3")
         .arg(m_type.table, assignments.join(QStringLiteral(", ")), m_type.key);
 }
@@ -291,12 +317,15 @@ bool EditorWindow::StoreRecord()
         transaction.ensureActive();
         db::Query statement(transaction, m_modus == 0 ? insertSql() : updateSql());
         for (const EditorField& field : m_type.fields)
-            statement.bind(field.column, fieldcontrols::value(control(field.control), field));
+            for (const auto& [column, value] : fieldcontrols::values(control(field.control), field))
+                statement.bind(column, value);
         if (m_modus == 0 && m_type.insertsGeloescht)
             statement.bind(QStringLiteral("GELOESCHT"), QStringLiteral("N"));
         if (m_modus == 1)
             statement.bind(m_type.key, m_context.id);
         statement.execute();
+        if (m_modus == 0)
+            m_storedId = qint32(statement.integer(0));
         transaction.commitRetaining();
         return true;
     } catch (const fieldcontrols::InputError& error) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <map>
 
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -19,6 +20,9 @@ public:
     const RecordType& type() const { return m_type; }
     quint8 modus() const { return m_modus; }
     QWidget* control(const QString& name) const;
+    // The key the database gave the record this window inserted last; 0 before any insert.
+    // An editor opened from another editor tells its opener which record to choose.
+    qint32 storedId() const { return m_storedId; }
 
     void Button1Click();
     void Button2Click();
@@ -36,6 +40,11 @@ protected:
 
     QString text(const QString& control) const;
     void setText(const QString& control, const QString& text);
+    // Places a widget (a details or file button) right of a field.
+    void addBeside(const QString& control, QWidget* widget);
+    // Adds a button to the row of "Daten speichern" and "Be&enden".
+    void addButton(QPushButton* button);
+    RecordContext& context() const { return m_context; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,9 +62,12 @@ private:
     RecordContext& m_context;
     quint8 m_modus;
     std::map<QString, QWidget*> m_controls;
+    std::map<QString, QHBoxLayout*> m_rows;
+    QHBoxLayout* m_buttons = nullptr;
     QWidget* m_panel = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_clear = nullptr;
     QString m_composedPractice;
     QString m_composedPrivate;
+    qint32 m_storedId = 0;
 };

@@ -8,8 +8,11 @@
 #include "widgets/fields/DateField.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace fieldcontrols {
 namespace {
@@ -18,6 +21,19 @@ QString cappedMessage(const EditorField& field, int length)
 {
     return QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
         .arg(QString(field.label).remove(QLatin1Char(':')), QString::number(field.maxLength), QString::number(length));
+}
+
+// The radio buttons of a choice, in the order of its items.
+QList<QRadioButton*> itemsOf(QWidget* control)
+{
+    return control->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+void choose(QWidget* control, qsizetype item)
+{
+    const QList<QRadioButton*> items = itemsOf(control);
+    if (item >= 0 && item < items.size())
+        items.at(item)->setChecked(true);
 }
 
 } // namespace
@@ -63,6 +79,15 @@ QWidget* create(const EditorField& field, QWidget* parent)
         auto* date = new DateField(parent);
         date->setEnabled(field.kind == FieldKind::Date);
         control = date;
+        break;
+    }
+    case FieldKind::Choice: {
+        auto* group = new QGroupBox(field.label, parent);
+        auto* items = new QVBoxLayout(group);
+        for (const ChoiceItem& item : field.choices)
+            items->addWidget(new QRadioButton(item.label, group));
+        control = group;
+        choose(control, 0);
         break;
     }
     }
@@ -118,6 +143,14 @@ void selectKey(QComboBox* list, const QString& key)
 
 void load(QWidget* control, const EditorField& field, const db::Query& row)
 {
+    if (field.kind == FieldKind::Choice) {
+        qsizetype chosen = 0;
+        for (qsizetype i = qsizetype(field.choices.size()) - 1; i > 0 && chosen == 0; --i)
+            if (row.text(field.choices[size_t(i)].column) == QLatin1String("J"))
+                chosen = i;
+        choose(control, chosen);
+        return;
+    }
     const QString stored = row.text(field.column);
     switch (field.kind) {
     case FieldKind::Line:
@@ -141,6 +174,8 @@ void load(QWidget* control, const EditorField& field, const db::Query& row)
     case FieldKind::Date:
     case FieldKind::CaptureDate:
         static_cast<DateField*>(control)->setDate(row.date(field.column));
+        break;
+    case FieldKind::Choice:
         break;
     }
 }
@@ -172,8 +207,33 @@ db::Value value(QWidget* control, const EditorField& field)
                                    .arg(date->text().trimmed(), QString(field.label).remove(QLatin1Char(':'))) };
         return date->date();
     }
+    case FieldKind::Choice:
+        return text(control);
     }
     return {};
+}
+
+QStringList columns(const EditorField& field)
+{
+    if (field.kind != FieldKind::Choice)
+        return { field.column };
+    QStringList itemColumns;
+    for (const ChoiceItem& item : field.choices)
+        itemColumns << item.column;
+    return itemColumns;
+}
+
+std::vector<std::pair<QString, db::Value>> values(QWidget* control, const EditorField& field)
+{
+    if (field.kind != FieldKind::Choice)
+        return { { field.column, value(control, field) } };
+    const QList<QRadioButton*> items = itemsOf(control);
+    std::vector<std::pair<QString, db::Value>> flags;
+    for (size_t i = 0; i < field.choices.size(); ++i) {
+        const bool chosen = qsizetype(i) < items.size() && items.at(qsizetype(i))->isChecked();
+        flags.emplace_back(field.choices[i].column, chosen ? QStringLiteral("J") : QStringLiteral("N"));
+    }
+    return flags;
 }
 
 void clear(QWidget* control, const EditorField& field, const QString& blankEntry)
@@ -197,6 +257,9 @@ void clear(QWidget* control, const EditorField& field, const QString& blankEntry
         break;
     case FieldKind::CaptureDate:
         static_cast<DateField*>(control)->setDate(Clock::today());
+        break;
+    case FieldKind::Choice:
+        choose(control, 0);
         break;
     }
 }
@@ -223,6 +286,9 @@ QString text(QWidget* control)
         return list->currentText();
     if (auto* check = qobject_cast<QCheckBox*>(control))
         return check->isChecked() ? QStringLiteral("J") : QStringLiteral("N");
+    for (const QRadioButton* item : itemsOf(control))
+        if (item->isChecked())
+            return item->text();
     return {};
 }
 
@@ -234,6 +300,10 @@ void setText(QWidget* control, const QString& text)
         edit->setText(text);
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
         memo->setPlainText(text);
+    else
+        for (QRadioButton* item : itemsOf(control))
+            if (item->text() == text)
+                item->setChecked(true);
 }
 
 } // namespace fieldcontrols

@@ -3,6 +3,8 @@
 #include "RecordType.h"
 
 #include <QComboBox>
+#include <utility>
+#include <vector>
 
 class QWidget;
 namespace db {
@@ -27,8 +29,14 @@ void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QStri
 // Shows the stored value of the query's current row.
 void load(QWidget* control, const EditorField& field, const db::Query& row);
 
-// The value to store. Throws InputError when the entry cannot be stored.
+// The value to store. Throws InputError when the entry cannot be stored. A choice gives
+// its chosen item's label; what it stores are its values().
 db::Value value(QWidget* control, const EditorField& field);
+
+// The columns the field stores: its column, or the column of every item of a choice.
+QStringList columns(const EditorField& field);
+// Each of those columns with the value to store into it.
+std::vector<std::pair<QString, db::Value>> values(QWidget* control, const EditorField& field);
 
 // Empties the control as "Alle Felder leeren" does.
 void clear(QWidget* control, const EditorField& field, const QString& blankEntry);

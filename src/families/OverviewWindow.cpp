@@ -2,6 +2,7 @@
 
 #include "SearchConditions.h"
 #include "data/DataModules.h"
+#include "data/LinkEntry.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
@@ -98,6 +99,16 @@ void OverviewWindow::buildWindow()
         m_sort->addItem(sort.label);
     bar->addWidget(m_sort);
     bar->addSpacing(12);
+    if (m_type.patientBinding.isBound()) {
+        auto* label = new QLabel(QStringLiteral("Patient:"), m_panel);
+        label->setObjectName(QStringLiteral("Label2"));
+        bar->addWidget(label);
+        m_patients = new QComboBox(m_panel);
+        m_patients->setObjectName(QStringLiteral("ComboBox2"));
+        m_patients->setMinimumWidth(200);
+        bar->addWidget(m_patients);
+        bar->addSpacing(12);
+    }
     m_search = pushButton("BitBtn2", QStringLiteral("&Suchen nach:"), QString(), m_panel);
     m_search->setObjectName(m_type.searchButton);
     m_reload = pushButton("BitBtn1", QString(), QStringLiteral("Alle Daten neu zeichnen"), m_panel);
@@ -127,14 +138,59 @@ void OverviewWindow::buildWindow()
     connect(m_change, &QPushButton::clicked, this, &OverviewWindow::BitBtn4Click);
     connect(m_print, &QToolButton::clicked, this, &OverviewWindow::SpeedButton2Click);
     connect(m_grid, &DataGrid::focusEntered, m_grid, &DataGrid::colourAllRows);
-    connect(m_grid, &DataGrid::cellClicked, m_grid, [this](int row, int) { m_grid->colourClickedRow(row); });
+    connect(m_grid, &DataGrid::cellClicked, this, &OverviewWindow::DBAdvStringGrid1ClickCell);
     connect(m_grid, &DataGrid::cellDoubleClicked, this, &OverviewWindow::DBAdvStringGrid1DblClickCell);
     connect(m_navigator, &DbNavigator::clicked, m_grid, [this] { m_grid->colourClickedRow(m_grid->currentRow()); });
+}
+
+PatientScope OverviewWindow::scope() const
+{
+    // Without the right the list never leaves the signed-in user's own patient.
+    if (!m_context.listeAlle)
+        return { false, m_context.listePIDNR };
+    if (m_type.patientBinding.allWithRight)
+        return { true, {} };
+    return { false, m_patients ? linkKey(m_patients->currentText()) : m_context.listePIDNR };
+}
+
+void OverviewWindow::fillPatients()
+{
+    try {
+        db::Query patients(DataModules::current().module4().IBTransaction4,
+                           QStringLiteral("select NAME, VORNAME, PIDNR from PATIENT where GELOESCHT='N' order by NAME"));
+        patients.execute();
+        while (patients.next())
+            m_patients->addItem(linkEntry(patientDisplay(patients.text("NAME"), patients.text("VORNAME")),
+                                          patients.text("PIDNR")));
+    } catch (const db::Error&) {
+        // The list keeps the patients read so far.
+    }
+    int chosen = 0;
+    for (int i = 0; i < m_patients->count(); ++i)
+        if (!m_context.listePIDNR.isEmpty() && entryHasKey(m_patients->itemText(i), m_context.listePIDNR))
+            chosen = i;
+    m_patients->setCurrentIndex(m_patients->count() > 0 ? chosen : -1);
+    m_patients->setEnabled(m_context.listeAlle);
+    connect(m_patients, &QComboBox::currentIndexChanged, this, &OverviewWindow::ComboBox2Change);
+    if (!m_context.listeAlle) {
+        // A user without the right sees and searches nothing but his own records.
+        m_sort->hide();
+        m_sortLabel->hide();
+        m_reload->hide();
+        m_search->hide();
+    }
+}
+
+void OverviewWindow::ComboBox2Change()
+{
+    BitBtn1Click();
 }
 
 void OverviewWindow::FormCreate()
 {
     transactionOf(DataModules::current(), m_type.transaction).ensureActive();
+    if (m_patients)
+        fillPatients();
     const bool review = m_modus == 2;
     const QColor reviewColour = m_type.reviewColour.isValid() ? m_type.reviewColour : look::reviewMode();
     look::paintBackground(m_panel, review ? reviewColour : look::editMode());
@@ -143,7 +199,7 @@ void OverviewWindow::FormCreate()
     // The sort handler loads the list again in its first order; when that is the default
     // order the first load would only be read and thrown away.
     if (m_type.sorts.empty() || m_type.sorts.front().orderBy != m_type.defaultOrder)
-        load(listStatement(m_type, {}, m_type.defaultOrder));
+        load(listStatement(m_type, {}, m_type.defaultOrder, scope()));
     m_sort->blockSignals(true);
     m_sort->setCurrentIndex(0);
     m_sort->blockSignals(false);
@@ -189,13 +245,13 @@ void OverviewWindow::ComboBox1Change()
     const int index = m_sort->currentIndex();
     if (index < 0 || index >= int(m_type.sorts.size()))
         return;
-    if (load(listStatement(m_type, {}, m_type.sorts[size_t(index)].orderBy)))
+    if (load(listStatement(m_type, {}, m_type.sorts[size_t(index)].orderBy, scope())))
         colourForActivation();
 }
 
 void OverviewWindow::BitBtn1Click()
 {
-    load(listStatement(m_type, {}, m_type.defaultOrder));
+    load(listStatement(m_type, {}, m_type.defaultOrder, scope()));
     colourForActivation();
     m_sort->setEnabled(true);
     m_print->setEnabled(true);
@@ -215,7 +271,7 @@ void OverviewWindow::BitBtn2Click()
         return;
     }
     const QString order = m_context.suchSortierung.isEmpty() ? m_type.defaultSearchOrder : m_context.suchSortierung;
-    if (!load(listStatement(m_type, m_context.suchBedingung, order)))
+    if (!load(listStatement(m_type, m_context.suchBedingung, order, scope())))
         return;
     colourForActivation();
     if (m_grid->rowCount() == 0)
@@ -249,6 +305,11 @@ void OverviewWindow::BitBtn4Click()
 {
     dialogs::message(this, QStringLiteral("Klicken Sie bitte doppelt auf denjenigen Datensatz in der Tabelle, den Sie "
                                           "ändern möchten."));
+}
+
+void OverviewWindow::DBAdvStringGrid1ClickCell(int row, int)
+{
+    m_grid->colourClickedRow(row);
 }
 
 void OverviewWindow::DBAdvStringGrid1DblClickCell(int row, int column)

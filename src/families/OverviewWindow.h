@@ -26,12 +26,15 @@ public:
     const ListStatement& currentStatement() const { return m_statement; }
 
     void ComboBox1Change();
+    void ComboBox2Change();
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
     void SpeedButton2Click();
     void DBAdvStringGrid1DblClickCell(int row, int column);
+    // A click on a data cell colours the rows; members whose cells open a viewer add that.
+    virtual void DBAdvStringGrid1ClickCell(int row, int column);
 
 protected:
     // The members' own windows.
@@ -49,6 +52,8 @@ protected:
 
 private:
     void buildWindow();
+    void fillPatients();
+    PatientScope scope() const;
     void colourForActivation();
 
     const RecordType& m_type;
@@ -59,6 +64,7 @@ private:
     DataGrid* m_grid;
     DbNavigator* m_navigator;
     QComboBox* m_sort;
+    QComboBox* m_patients = nullptr;
     QLabel* m_sortLabel;
     QPushButton* m_reload;
     QPushButton* m_search;

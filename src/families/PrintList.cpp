@@ -34,6 +34,7 @@ report::ReportModel PrintList::model() const
     list.title = m_type.printTitle;
     list.picture = productLogo(96).toImage();
     list.columns = m_type.printColumns;
+    list.pagePrefix = m_type.printPagePrefix;
     return list.build();
 }
 

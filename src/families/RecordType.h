@@ -27,6 +27,8 @@ enum class FieldKind {
     Check,       // "J" / "N"
     Date,        // masked date; empty stores NULL
     CaptureDate, // the date of capture: shown, not editable, today for a new record
+    Choice,      // radio group: the chosen item's column stores "J", every other item's "N";
+                 // loading chooses the last item whose column is "J", else the first
 };
 
 // Where a drop-down list's entries come from: a select read on the scratch query, and
@@ -35,6 +37,12 @@ struct ListSource {
     QString sql;
     QStringList displayColumns;
     QString keyColumn; // Link only
+};
+
+// One item of a Choice field and the yes/no column it stands for.
+struct ChoiceItem {
+    QString label;
+    QString column;
 };
 
 struct EditorField {
@@ -50,6 +58,7 @@ struct EditorField {
     bool keepOnClear = false;                   // "Alle Felder leeren" leaves it alone
     int pane = 0;                               // 0 left, 1 right
     bool editable = false;                      // Lookup: a value typed into the list is stored as typed
+    std::vector<ChoiceItem> choices;            // Choice: the items, the first chosen at first
 };
 
 // Leaving the street, postcode or town of a new or changed address fills the one-line
@@ -76,6 +85,7 @@ enum class ConditionShape {
     EqualsListValue,
     LinkKey,
     TelephoneDigits,
+    TelephoneDigitsAnywhere, // the digits in order anywhere in the number, not only from its start
     Year,
     Month,
     Day,
@@ -102,6 +112,22 @@ struct DuplicateCheck {
     QStringList columns;     // compared columns ...
     QStringList controls;    // ... with these fields
     QStringList dateControls;
+};
+
+// A list whose records belong to patients. Without the area's right it shows only the
+// signed-in user's patient and offers no other; with it the user picks the patient.
+struct PatientBinding {
+    QString selectFrom;    // the select and its joins, up to "where"
+    QString patientColumn; // "P.PIDNR"
+    QString deletedColumn; // "P.GELOESCHT"
+    bool allWithRight = false; // with the right every patient's records are listed at once
+    bool isBound() const { return !selectFrom.isEmpty(); }
+};
+
+// Whose records a patient-bound list shows now.
+struct PatientScope {
+    bool all = false;
+    QString pidnr;
 };
 
 struct SortChoice {
@@ -131,6 +157,7 @@ struct RecordType {
     QColor reviewColour;           // invalid: the usual review colour
     bool deleteAsks = false;
     bool doubleClickEdits = false;
+    PatientBinding patientBinding;
     bool createEndsWithReload = false; // the list opens in the default order, not the first sort's
     bool reloadAfterEditor = false;    // the list is read again when the editor returns
 
@@ -158,6 +185,7 @@ struct RecordType {
     // Print list
     QString printTitle;
     std::vector<report::ListColumn> printColumns;
+    QString printPagePrefix = QStringLiteral("Seite:"); // some lists print "Seite: "
 
     // Every column name that may follow "order by": sort choices and search orders.
     bool isOrderColumn(const QString& column) const;

@@ -55,6 +55,9 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
     case ConditionShape::TelephoneDigits:
         condition.add(column + QStringLiteral(" LIKE ") + parameter, { Ziffernmuster(entry) });
         break;
+    case ConditionShape::TelephoneDigitsAnywhere:
+        condition.add(column + QStringLiteral(" LIKE ") + parameter, { QLatin1Char('%') + Ziffernmuster(entry) });
+        break;
     case ConditionShape::Year:
         condition.add(QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS VARCHAR(4))").arg(column) + like,
                       { QLatin1Char('%') + escapeLike(entry) + QLatin1Char('%') });
@@ -81,11 +84,26 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
     return {};
 }
 
-ListStatement listStatement(const RecordType& type, const SearchCondition& condition, const QString& order)
+ListStatement listStatement(const RecordType& type, const SearchCondition& condition, const QString& order,
+                            const PatientScope& scope)
 {
     if (!type.isOrderColumn(order))
         throw db::Error(QStringLiteral("Nach „%1“ kann diese Liste nicht sortiert werden.").arg(order));
     ListStatement statement;
+    const PatientBinding& binding = type.patientBinding;
+    if (binding.isBound()) {
+        QString where = binding.deletedColumn + QStringLiteral("='N'");
+        if (!scope.all) {
+            where = QStringLiteral("(%1 = ? and %2)").arg(binding.patientColumn, where);
+            statement.values << db::Value(scope.pidnr.toLongLong());
+        }
+        if (!condition.isEmpty()) {
+            where += QStringLiteral(" and (%1)").arg(condition.sql());
+            statement.values << condition.values;
+        }
+        statement.sql = QStringLiteral("%1 where %2 order by %3").arg(binding.selectFrom, where, order);
+        return statement;
+    }
     if (condition.isEmpty()) {
         statement.sql = QStringLiteral("select * from %1 where GELOESCHT='N' order by %2").arg(type.table, order);
     } else {

@@ -13,4 +13,6 @@ QString escapeLike(const QString& text);
 
 // The statement of a list: the type's rows not deleted, narrowed by the condition when
 // there is one, in the given order. The order must be one of the type's own columns.
-ListStatement listStatement(const RecordType& type, const SearchCondition& condition, const QString& order);
+// A patient-bound list is also restricted to the scope's patient unless it covers all.
+ListStatement listStatement(const RecordType& type, const SearchCondition& condition, const QString& order,
+                            const PatientScope& scope = {});
