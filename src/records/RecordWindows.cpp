@@ -1,10 +1,26 @@
 #include "RecordWindows.h"
 
+#include "ansprechpartner/AnsprPartnWindows.h"
 #include "arzt/ArztWindows.h"
+#include "benutzer/BenutzerWindows.h"
+#include "hersteller/HerstellerWindows.h"
+#include "krankenhaus/KrankenhausWindows.h"
+#include "krankenkasse/KrankenkasseWindows.h"
+#include "lieferant/LieferantWindows.h"
 #include "lookups/LookupWindows.h"
+#include "patient/PatientWindows.h"
+#include "therapeut/TherapeutWindows.h"
 
 void registerRecordWindows(CommandTable& table)
 {
+    registerAnsprPartnWindows(table);
     registerArztWindows(table);
+    registerBenutzerWindows(table);
+    registerHerstellerWindows(table);
+    registerKrankenhausWindows(table);
+    registerKrankenkasseWindows(table);
+    registerLieferantWindows(table);
     registerLookupWindows(table);
+    registerPatientWindows(table);
+    registerTherapeutWindows(table);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class CommandTable;
+
+// "Neu", "Bearbeiten" and "Übersicht" ▸ "Benutzer".
+void registerBenutzerWindows(CommandTable& table);

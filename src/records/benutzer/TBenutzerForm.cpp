@@ -1,0 +1,221 @@
+#include "TBenutzerForm.h"
+
+#include "BenutzerContext.h"
+#include "TBenutzerNeuForm.h"
+#include "data/DataModules.h"
+#include "data/LinkEntry.h"
+#include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Logo.h"
+#include "widgets/Look.h"
+#include "widgets/Modal.h"
+#include "widgets/grid/DataGrid.h"
+#include "widgets/grid/DbNavigator.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+std::vector<GridColumn> userColumns()
+{
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    return { { "PIDNR", {}, 0, left },         { "LOGNAME", "Einlogname", 160, left },
+             { "PW", "Passwort", 100, left },  { "RMESSWERTE", "Messwerte", 75, left },
+             { "RPATIENT", "Patient", 75, left }, { "RKOSTEN", "Kosten", 75, left },
+             { "REREIGNIS", "Ereignis", 75, left }, { "RPLANUNG", "Planung", 75, left },
+             { "RBENUTZER", "Benutzer", 75, left } };
+}
+
+} // namespace
+
+TBenutzerForm::TBenutzerForm(QWidget* parent)
+    : QDialog(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("BenutzerForm"));
+    setWindowTitle(QStringLiteral("Benutzer-Datenbank"));
+    buildWindow();
+    const BenutzerContext& context = benutzerContext();
+    const bool review = context.BenutzerModus == 2;
+    look::paintBackground(m_panel, review ? look::reviewMode() : look::editMode());
+    m_change->setVisible(!review);
+    m_delete->setVisible(!review);
+
+    DataModules::current().module2().IBTransaction1.ensureActive();
+    try {
+        db::Query patients(DataModules::current().module4().IBTransaction4,
+                           QStringLiteral("select distinct NAME, VORNAME, PIDNR from PATIENT where GELOESCHT='N' "
+                                          "order by NAME"));
+        patients.execute();
+        while (patients.next())
+            m_patients->addItem(linkEntry(patientDisplay(patients.text("NAME"), patients.text("VORNAME")),
+                                          patients.text("PIDNR")));
+    } catch (const db::Error&) {
+        m_patients->clear();
+    }
+    int own = 0;
+    for (int i = 0; i < m_patients->count(); ++i)
+        if (entryHasKey(m_patients->itemText(i), context.BenutzerListePIDNR))
+            own = i;
+    m_patients->setCurrentIndex(m_patients->count() > 0 ? own : -1);
+    m_patients->setEnabled(context.BenutzerListeAlle);
+    connect(m_patients, &QComboBox::currentIndexChanged, this, &TBenutzerForm::ComboBox1Change);
+
+    loadUsers(context.BenutzerListeAlle ? QString() : context.BenutzerListePIDNR);
+    if (const QScreen* screen = this->screen())
+        resize(screen->availableGeometry().size());
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TBenutzerForm::buildWindow()
+{
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setFixedHeight(65);
+    auto* bar = new QHBoxLayout(m_panel);
+    bar->setContentsMargins(8, 4, 8, 4);
+    auto* picture = new QLabel(m_panel);
+    picture->setPixmap(productLogo(44));
+    bar->addWidget(picture);
+    auto* close = new QToolButton(m_panel);
+    close->setObjectName(QStringLiteral("SpeedButton1"));
+    close->setToolTip(QStringLiteral("Fenster schließen"));
+    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    close->setAutoRaise(true);
+    bar->addWidget(close);
+    auto* navigator = new DbNavigator(m_panel);
+    navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    bar->addWidget(navigator);
+    bar->addSpacing(12);
+    bar->addWidget(new QLabel(QStringLiteral("Patient:"), m_panel));
+    m_patients = new QComboBox(m_panel);
+    m_patients->setObjectName(QStringLiteral("ComboBox1"));
+    m_patients->setMinimumWidth(220);
+    bar->addWidget(m_patients);
+    m_change = new QPushButton(QStringLiteral("Ändern"), m_panel);
+    m_change->setObjectName(QStringLiteral("BitBtn4"));
+    m_change->setToolTip(QStringLiteral("Ändert einen ausgewählten Benutzer"));
+    m_delete = new QPushButton(QStringLiteral("Löschen"), m_panel);
+    m_delete->setObjectName(QStringLiteral("BitBtn3"));
+    m_delete->setToolTip(QStringLiteral("Löscht einen ausgewählten Benutzer"));
+    for (QPushButton* button : { m_change, m_delete }) {
+        button->setAutoDefault(false);
+        button->setMinimumHeight(44);
+        bar->addWidget(button);
+    }
+    bar->addStretch();
+
+    m_grid = new DataGrid(this);
+    m_grid->setObjectName(QStringLiteral("DBAdvStringGrid1"));
+    m_grid->setColumns(userColumns());
+    navigator->setGrid(m_grid);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_panel);
+    layout->addWidget(m_grid, 1);
+
+    connect(close, &QToolButton::clicked, this, &QDialog::accept);
+    connect(m_change, &QPushButton::clicked, this, &TBenutzerForm::BitBtn4Click);
+    connect(m_delete, &QPushButton::clicked, this, &TBenutzerForm::BitBtn3Click);
+    connect(m_grid, &DataGrid::focusEntered, m_grid, &DataGrid::colourAllRows);
+    connect(m_grid, &DataGrid::cellClicked, m_grid, [this](int row, int) { m_grid->colourClickedRow(row); });
+    connect(m_grid, &DataGrid::cellDoubleClicked, this, &TBenutzerForm::DBAdvStringGrid1DblClickCell);
+    connect(navigator, &DbNavigator::clicked, m_grid, [this] { m_grid->colourClickedRow(m_grid->currentRow()); });
+}
+
+QString TBenutzerForm::chosenPatient() const
+{
+    return linkKey(m_patients->currentText());
+}
+
+void TBenutzerForm::loadUsers(const QString& pidnr)
+{
+    // The stored passwords never leave the database: the list shows a fixed mask.
+    QString sql = QStringLiteral("select PIDNR, LOGNAME, '%1' PW, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, "
+                                 "RPLANUNG, RBENUTZER from BENUTZER where GELOESCHT='N'")
+                      .arg(passwordMask);
+    if (!pidnr.isEmpty())
+        sql += QStringLiteral(" and PIDNR = :PIDNR");
+    sql += QStringLiteral(" order by LOGNAME");
+    try {
+        auto users = std::make_unique<db::Query>(DataModules::current().module2().IBTransaction1, sql);
+        if (!pidnr.isEmpty())
+            users->bind(0, pidnr.toLongLong());
+        users->execute();
+        m_grid->setQuery(std::move(users));
+    } catch (const db::Error& error) {
+        m_grid->clear();
+        dialogs::message(this, error.message());
+    }
+    m_grid->colourEvenRows();
+}
+
+void TBenutzerForm::ComboBox1Change()
+{
+    // Only a user with the user right can choose another patient; the list is disabled otherwise.
+    if (!benutzerContext().BenutzerListeAlle)
+        return;
+    loadUsers(chosenPatient());
+}
+
+void TBenutzerForm::BitBtn4Click()
+{
+    dialogs::message(this, QStringLiteral("Klicken Sie bitte doppelt auf denjenigen Datensatz in der Tabelle, den Sie "
+                                          "ändern möchten."));
+}
+
+void TBenutzerForm::BitBtn3Click()
+{
+    const int row = m_grid->currentRow();
+    if (row < 1)
+        return;
+    const BenutzerContext& context = benutzerContext();
+    if (!context.angemeldet.RechtBenutzer) {
+        dialogs::message(this, QStringLiteral("Sie haben keine Rechte, Benutzer zu löschen - Abbruch!"));
+        return;
+    }
+    if (!dialogs::confirm(this, QStringLiteral("Möchten Sie den markierten Datensatz löschen?")))
+        return;
+    db::Transaction& transaction = DataModules::current().module1().IBTransaction1;
+    try {
+        db::Query remove(transaction, QStringLiteral("update BENUTZER set GELOESCHT = :geloescht "
+                                                     "where (PIDNR = :pidnr and LOGNAME = :logname)"));
+        remove.bind(0, QStringLiteral("J"));
+        remove.bind(1, m_grid->cellText(row, 1).toLongLong());
+        remove.bind(2, m_grid->cellText(row, 2));
+        remove.execute();
+        transaction.commitRetaining();
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+        return;
+    }
+    loadUsers(context.BenutzerListeAlle ? QString() : context.BenutzerListePIDNR);
+}
+
+void TBenutzerForm::DBAdvStringGrid1DblClickCell(int row, int column)
+{
+    BenutzerContext& context = benutzerContext();
+    if (row < 1 || column < 1 || context.BenutzerNeuFenster)
+        return;
+    context.BenutzerPatientVorwahl = chosenPatient();
+    context.BenutzerPatientWahl = false;
+    context.BenutzerID = m_grid->cellText(row, 1);
+    context.BenutzerLogname = m_grid->cellText(row, 2);
+    {
+        TBenutzerNeuForm editor(this);
+        context.BenutzerNeuFenster = &editor;
+        modal::exec(editor);
+    }
+    context.BenutzerNeuFenster = nullptr;
+    loadUsers(context.BenutzerListeAlle ? QString() : context.BenutzerListePIDNR);
+}

@@ -1,0 +1,317 @@
+#include "TBenutzerNeuForm.h"
+
+#include "BenutzerContext.h"
+#include "data/DataModules.h"
+#include "data/LinkEntry.h"
+#include "data/Passwords.h"
+#include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Look.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The rights in the order of their boxes, with the column each is stored in.
+struct Right {
+    const char* caption;
+    const char* column;
+};
+const Right rights[6] = { { "Messwerte", "RMESSWERTE" }, { "Patient", "RPATIENT" }, { "Kosten", "RKOSTEN" },
+                          { "Ereignis", "REREIGNIS" },   { "Termine", "RPLANUNG" }, { "Benutzer", "RBENUTZER" } };
+
+QString flag(const QCheckBox* box)
+{
+    return box->isChecked() ? QStringLiteral("J") : QStringLiteral("N");
+}
+
+} // namespace
+
+TBenutzerNeuForm::TBenutzerNeuForm(QWidget* parent)
+    : QDialog(parent)
+    , m_modus(benutzerContext().BenutzerModus)
+    , m_mayManage(benutzerContext().angemeldet.RechtBenutzer)
+{
+    setObjectName(QStringLiteral("BenutzerNeuForm"));
+    buildWindow();
+    fillPatients();
+    const BenutzerContext& context = benutzerContext();
+    if (m_modus == 0) {
+        setWindowTitle(QStringLiteral("Neuen Benutzer anlegen"));
+        Button3Click();
+        if (!context.BenutzerPatientVorwahl.isEmpty())
+            for (int i = 0; i < m_patients->count(); ++i)
+                if (entryHasKey(m_patients->itemText(i), context.BenutzerPatientVorwahl))
+                    m_patients->setCurrentIndex(i);
+        m_patients->setEnabled(context.BenutzerPatientWahl && m_mayManage);
+        if (!m_mayManage)
+            makeReadOnly(); // creating users needs the user right
+    } else {
+        setWindowTitle(m_modus == 1 ? QStringLiteral("'Benutzer' bearbeiten")
+                                    : QStringLiteral("Einzelübersicht eines Benutzers"));
+        load();
+        m_ownRow = context.BenutzerLogname == context.angemeldet.AnmeldeName;
+        m_patients->setEnabled(false);
+        m_name->setReadOnly(!m_mayManage);
+        for (QCheckBox* box : m_rights)
+            box->setEnabled(m_mayManage);
+        if (m_modus == 2 || (!m_mayManage && !m_ownRow))
+            makeReadOnly();
+    }
+    setFixedSize(sizeHint());
+    look::scaleToScreen(this);
+}
+
+void TBenutzerNeuForm::buildWindow()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    look::paintBackground(panel, m_modus == 2 ? look::reviewMode() : look::editMode());
+    auto* bar = new QHBoxLayout(panel);
+    auto* close = new QToolButton(panel);
+    close->setObjectName(QStringLiteral("SpeedButton1"));
+    close->setToolTip(QStringLiteral("Fenster schliessen"));
+    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    close->setAutoRaise(true);
+    bar->addWidget(close);
+    bar->addStretch();
+
+    m_patients = new QComboBox(this);
+    m_patients->setObjectName(QStringLiteral("ComboBox1"));
+    m_patients->setMinimumContentsLength(28);
+    const QString hint = QStringLiteral("Bitte max. 30 Zeichen!");
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Edit1"));
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("Edit2"));
+    m_repeat = new QLineEdit(this);
+    m_repeat->setObjectName(QStringLiteral("Edit3"));
+    for (QLineEdit* edit : { m_name, m_password, m_repeat }) {
+        edit->setMaxLength(30);
+        edit->setToolTip(hint);
+    }
+    m_password->setEchoMode(QLineEdit::Password);
+    m_repeat->setEchoMode(QLineEdit::Password);
+
+    auto* form = new QFormLayout;
+    form->addRow(new QLabel(QStringLiteral("Bitte den zugehörigen Patienten auswählen:"), this));
+    form->addRow(m_patients);
+    form->addRow(QStringLiteral("Anmelde-Name:"), m_name);
+    form->addRow(QStringLiteral("Kennwort:"), m_password);
+    form->addRow(QStringLiteral("Kennwort wiederholen:"), m_repeat);
+    auto* boxes = new QGridLayout;
+    for (int i = 0; i < 6; ++i) {
+        m_rights[i] = new QCheckBox(QString::fromLatin1(rights[i].caption), this);
+        m_rights[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        boxes->addWidget(m_rights[i], i / 3, i % 3);
+    }
+    form->addRow(QStringLiteral("Rechte:"), boxes);
+
+    m_save = new QPushButton(QStringLiteral("&Speichern"), this);
+    m_save->setObjectName(QStringLiteral("Button1"));
+    auto* leeren = new QPushButton(QStringLiteral("Alle Felder &leeren"), this);
+    leeren->setObjectName(QStringLiteral("Button3"));
+    auto* beenden = new QPushButton(QStringLiteral("Be&enden"), this);
+    beenden->setObjectName(QStringLiteral("Button2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : { m_save, leeren, beenden }) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 10);
+    layout->addWidget(panel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(14, 8, 14, 0);
+    body->addLayout(form);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+    layout->addLayout(body);
+
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    connect(beenden, &QPushButton::clicked, this, &QDialog::reject);
+    connect(leeren, &QPushButton::clicked, this, &TBenutzerNeuForm::Button3Click);
+    connect(m_save, &QPushButton::clicked, this, &TBenutzerNeuForm::Button1Click);
+}
+
+void TBenutzerNeuForm::fillPatients()
+{
+    try {
+        db::Query patients(DataModules::current().module4().IBTransaction4,
+                           QStringLiteral("select NAME, VORNAME, PIDNR from PATIENT where GELOESCHT='N' order by NAME"));
+        patients.execute();
+        while (patients.next())
+            m_patients->addItem(linkEntry(patientDisplay(patients.text("NAME"), patients.text("VORNAME")),
+                                          patients.text("PIDNR")));
+    } catch (const db::Error&) {
+        m_patients->clear();
+    }
+    m_patients->setCurrentIndex(-1);
+}
+
+void TBenutzerNeuForm::load()
+{
+    const BenutzerContext& context = benutzerContext();
+    try {
+        db::Query user(DataModules::current().module2().IBTransaction1,
+                       QStringLiteral("select LOGNAME, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, RPLANUNG, RBENUTZER "
+                                      "from BENUTZER where PIDNR = :PIDNR and LOGNAME = :LOGNAME"));
+        user.bind(0, context.BenutzerID.toLongLong());
+        user.bind(1, context.BenutzerLogname);
+        user.execute();
+        if (!user.next())
+            return;
+        m_name->setText(user.text("LOGNAME"));
+        for (int i = 0; i < 6; ++i) {
+            const QString value = user.text(rights[i].column);
+            if (value == QLatin1String("J") || value == QLatin1String("N"))
+                m_rights[i]->setChecked(value == QLatin1String("J"));
+        }
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+    }
+    for (int i = 0; i < m_patients->count(); ++i)
+        if (entryHasKey(m_patients->itemText(i), context.BenutzerID))
+            m_patients->setCurrentIndex(i);
+}
+
+void TBenutzerNeuForm::makeReadOnly()
+{
+    m_save->hide();
+    m_save->setEnabled(false);
+    for (QLineEdit* edit : { m_name, m_password, m_repeat })
+        edit->setReadOnly(true);
+    for (QCheckBox* box : m_rights)
+        box->setEnabled(false);
+    m_patients->setEnabled(false);
+}
+
+void TBenutzerNeuForm::Button3Click()
+{
+    m_name->clear();
+    m_password->clear();
+    m_repeat->clear();
+    for (QCheckBox* box : m_rights)
+        box->setChecked(false);
+    // The list keeps its patients; only the choice is undone.
+    if (m_patients->isEnabled())
+        m_patients->setCurrentIndex(-1);
+}
+
+bool TBenutzerNeuForm::nameTaken(const QString& name) const
+{
+    const BenutzerContext& context = benutzerContext();
+    db::Query existing(DataModules::current().module4().IBTransaction4,
+                       QStringLiteral("select count(*) from BENUTZER where LOGNAME = :LOGNAME"));
+    existing.bind(0, name);
+    existing.execute();
+    existing.next();
+    const bool renamedToItself = m_modus == 1 && name == context.BenutzerLogname;
+    return existing.integer(0) > 0 && !renamedToItself;
+}
+
+void TBenutzerNeuForm::Button1Click()
+{
+    if (m_modus > 1 || !m_save->isEnabled())
+        return;
+    const QString patient = linkKey(m_patients->currentText());
+    if (patient.isEmpty()) {
+        dialogs::message(this, QStringLiteral("Sie müssen einen Patienten auswählen!"));
+        m_patients->setFocus();
+        return;
+    }
+    if (m_password->text() != m_repeat->text()) {
+        dialogs::message(this, QStringLiteral("Ihre Kennworteingaben stimmen nicht überein - bitte wiederholen!"));
+        m_password->clear();
+        m_repeat->clear();
+        m_name->setFocus();
+        return;
+    }
+    const QString name = m_name->text();
+    if (name.trimmed().isEmpty()) {
+        dialogs::message(this, QStringLiteral("Bitte geben Sie einen Anmelde-Namen ein."));
+        m_name->setFocus();
+        return;
+    }
+    if (m_modus == 0 && m_password->text().isEmpty()) {
+        dialogs::message(this, QStringLiteral("Bitte geben Sie ein Kennwort ein."));
+        m_password->setFocus();
+        return;
+    }
+    try {
+        if (nameTaken(name)) {
+            dialogs::message(this, QStringLiteral("Der Anmelde-Name „%1“ ist bereits vergeben. Bitte wählen Sie "
+                                                  "einen anderen.")
+                                       .arg(name));
+            m_name->setFocus();
+            return;
+        }
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+        return;
+    }
+    const QString hash = m_password->text().isEmpty() ? QString() : hashPassword(m_password->text());
+    if (store(hash))
+        accept();
+}
+
+bool TBenutzerNeuForm::store(const QString& hash)
+{
+    const BenutzerContext& context = benutzerContext();
+    db::Transaction& transaction = DataModules::current().module4().IBTransaction4;
+    try {
+        transaction.ensureActive();
+        std::unique_ptr<db::Query> statement;
+        if (m_modus == 0) {
+            statement = std::make_unique<db::Query>(
+                transaction, QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RBENUTZER, RMESSWERTE, RPATIENT, "
+                                            "RKOSTEN, REREIGNIS, RPLANUNG) values (:LOGNAME, :PW, :PIDNR, :RBENUTZER, "
+                                            ":RMESSWERTE, :RPATIENT, :RKOSTEN, :REREIGNIS, :RPLANUNG)"));
+            statement->bind(QStringLiteral("PIDNR"), linkKey(m_patients->currentText()).toLongLong());
+        } else if (m_mayManage) {
+            // Only the row that was loaded; the password only when a new one was typed.
+            statement = std::make_unique<db::Query>(
+                transaction, QStringLiteral("update BENUTZER set LOGNAME = :LOGNAME, %1RBENUTZER = :RBENUTZER, "
+                                            "RMESSWERTE = :RMESSWERTE, RPATIENT = :RPATIENT, RKOSTEN = :RKOSTEN, "
+                                            "REREIGNIS = :REREIGNIS, RPLANUNG = :RPLANUNG "
+                                            "where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME")
+                                 .arg(hash.isEmpty() ? QString() : QStringLiteral("PW = :PW, ")));
+        } else {
+            if (hash.isEmpty())
+                return true; // nothing he may change was changed
+            statement = std::make_unique<db::Query>(
+                transaction, QStringLiteral("update BENUTZER set PW = :PW where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME"));
+        }
+        if (m_modus == 0 || m_mayManage) {
+            statement->bind(QStringLiteral("LOGNAME"), m_name->text());
+            for (int i = 0; i < 6; ++i)
+                statement->bind(QString::fromLatin1(rights[i].column), flag(m_rights[i]));
+        }
+        if (!hash.isEmpty())
+            statement->bind(QStringLiteral("PW"), hash);
+        if (m_modus == 1) {
+            statement->bind(QStringLiteral("PIDNR"), context.BenutzerID.toLongLong());
+            statement->bind(QStringLiteral("OLDLOGNAME"), context.BenutzerLogname);
+        }
+        statement->execute();
+        transaction.commitRetaining();
+        return true;
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+        return false;
+    }
+}

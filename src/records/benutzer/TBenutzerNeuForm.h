@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The editor of one user: patient, user name, password and the six rights. Passwords are
+// never shown or loaded; leaving both password fields empty keeps the stored one. Only a
+// user with the user right creates users, renames them or changes rights; anyone else
+// may change only his own password.
+class TBenutzerNeuForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TBenutzerNeuForm(QWidget* parent = nullptr);
+
+    void Button1Click();
+    void Button3Click();
+
+private:
+    void buildWindow();
+    void fillPatients();
+    void load();
+    void makeReadOnly();
+    bool nameTaken(const QString& name) const;
+    bool store(const QString& hash);
+
+    quint8 m_modus;
+    bool m_mayManage;    // the signed-in user has the user right
+    bool m_ownRow = false;
+    QComboBox* m_patients;
+    QLineEdit* m_name;
+    QLineEdit* m_password;
+    QLineEdit* m_repeat;
+    QCheckBox* m_rights[6];
+    QPushButton* m_save;
+};

@@ -1,0 +1,184 @@
+#include "PatientWindows.h"
+
+#include "PatientType.h"
+#include "app/commands/CommandTable.h"
+#include "data/DataModules.h"
+#include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
+#include "records/krankenkasse/KrankenkasseType.h"
+#include "records/krankenkasse/KrankenkasseWindows.h"
+#include "data/LinkEntry.h"
+#include "evaluation/kurzinfo/TKurzinfoForm.h"
+#include "medical/births/GeburtContext.h"
+#include "medical/births/TGeburtNeuForm.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* sideButton(const char* name, const QString& hint, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setIcon(parent->style()->standardIcon(icon));
+    return button;
+}
+
+} // namespace
+
+TPatientForm::TPatientForm(QWidget* parent)
+    : OverviewWindow(patientType(), parent)
+{
+    setObjectName(QStringLiteral("PatientForm"));
+    FormCreate();
+}
+
+QDialog* TPatientForm::createEditor()
+{
+    return new TPatientNeuForm(this);
+}
+
+QDialog* TPatientForm::createSearch()
+{
+    return new TSuMPatientFrm(this);
+}
+
+void TPatientForm::showPrintList()
+{
+    TPRN_PatientUebsFrm().preview(currentStatement(), this);
+}
+
+TPatientNeuForm::TPatientNeuForm(QWidget* parent)
+    : EditorWindow(patientType(), parent)
+{
+    setObjectName(QStringLiteral("PatientNeuForm"));
+    auto* details = sideButton("SpeedButton2", QStringLiteral("Anzeigen von Details für diesen Eintrag"),
+                               QStyle::SP_FileDialogInfoView, this);
+    addBeside(QStringLiteral("ComboBox5"), details);
+    connect(details, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton2Click);
+    auto* newInsurer = sideButton("SpeedButton3", QStringLiteral("Neue Krankenkasse erfassen"),
+                                  QStyle::SP_FileDialogNewFolder, this);
+    addBeside(QStringLiteral("ComboBox5"), newInsurer);
+    connect(newInsurer, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton3Click);
+    auto* file = sideButton("SpeedButton4", QStringLiteral("Pfad und Datei suchen"), QStyle::SP_DirOpenIcon, this);
+    addBeside(QStringLiteral("Edit2"), file);
+    connect(file, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton4Click);
+    auto* birth = new QPushButton(QStringLiteral("&Geburtsdaten"), this);
+    birth->setObjectName(QStringLiteral("GeburtsdatenButton"));
+    birth->setAutoDefault(false);
+    addButton(birth);
+    connect(birth, &QPushButton::clicked, this, &TPatientNeuForm::GeburtsdatenClick);
+    FormCreate();
+    // A new patient has no number yet, so there is nothing to attach birth data to.
+    birth->setEnabled(modus() == 1 || modus() == 2);
+    file->setEnabled(modus() <= 1);
+    newInsurer->setEnabled(modus() <= 1);
+}
+
+bool TPatientNeuForm::mayCreate() const
+{
+    return context().listeAlle;
+}
+
+void TPatientNeuForm::SpeedButton2Click()
+{
+    KurzinfoExchange exchange;
+    exchange.typ = 9;
+    exchange.id = linkKey(text(QStringLiteral("ComboBox5"))).left(25);
+    showKurzinfo(exchange, this);
+}
+
+void TPatientNeuForm::SpeedButton3Click()
+{
+    auto* insurers = qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")));
+    const QString previous = linkKey(insurers->currentText());
+    qint32 created = 0;
+    {
+        RecordContext& insurer = kkContext();
+        insurer.modus = 0;
+        insurer.id = 0;
+        TKKNeuForm editor(this);
+        modal::exec(editor);
+        created = editor.storedId();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    insurers->clear();
+    try {
+        db::Query rows(DataModules::current().module3().IBTransaction1,
+                       QStringLiteral("select KASSENAME, KIDNR from KRANKENKASSE order by KASSENAME"));
+        rows.execute();
+        while (rows.next())
+            insurers->addItem(linkEntry(rows.text("KASSENAME"), rows.text("KIDNR")));
+    } catch (const db::Error&) {
+        QApplication::restoreOverrideCursor();
+        dialogs::message(this, QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    insurers->addItem(type().blankEntry);
+    // The insurer just captured, or else the one chosen before; never silently none.
+    const QString wanted = created > 0 ? QString::number(created) : previous;
+    int index = insurers->count() - 1;
+    for (int i = 0; i < insurers->count(); ++i)
+        if (!wanted.isEmpty() && entryHasKey(insurers->itemText(i), wanted))
+            index = i;
+    insurers->setCurrentIndex(index);
+    QApplication::restoreOverrideCursor();
+}
+
+void TPatientNeuForm::GeburtsdatenClick()
+{
+    GeburtContext& birth = geburtContext();
+    birth.GeburtModus = modus() == 2 ? 2 : 1;
+    birth.PatientID = context().id;
+    TGeburtNeuForm window(this);
+    modal::exec(window);
+}
+
+void TPatientNeuForm::SpeedButton4Click()
+{
+    const QString path = dialogs::openFileName(this, QStringLiteral("Pfad und Datei suchen"),
+                                               QStringLiteral("Alle Dateien (*)"));
+    if (!path.isEmpty())
+        setText(QStringLiteral("Edit2"), path);
+}
+
+TSuMPatientFrm::TSuMPatientFrm(QWidget* parent)
+    : SearchWindow(patientType(), parent)
+{
+    setObjectName(QStringLiteral("SuMPatientFrm"));
+}
+
+TPRN_PatientUebsFrm::TPRN_PatientUebsFrm()
+    : PrintList(patientType())
+{
+}
+
+void registerPatientWindows(CommandTable& table)
+{
+    table.add(CommandKind::Neu, QStringLiteral("Patient"), [](QWidget* parent, const SignedInUser& user, CommandKind) {
+        RecordContext& context = patientContext();
+        context.modus = 0;
+        context.id = 0;
+        context.listePIDNR = user.BenutzerPIDNR;
+        context.listeAlle = user.RechtPatient;
+        TPatientNeuForm editor(parent);
+        modal::exec(editor);
+    });
+    for (const CommandKind kind : { CommandKind::Bearbeiten, CommandKind::Uebersicht }) {
+        table.add(kind, QStringLiteral("Patient"), [](QWidget* parent, const SignedInUser& user, CommandKind chosen) {
+            RecordContext& context = patientContext();
+            context.modus = modeFor(chosen);
+            context.listePIDNR = user.BenutzerPIDNR;
+            context.listeAlle = user.RechtPatient;
+            TPatientForm overview(parent);
+            modal::exec(overview);
+        });
+    }
+}

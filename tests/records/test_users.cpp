@@ -1,0 +1,290 @@
+#include "ScriptedDialogs.h"
+#include "ScriptedModal.h"
+#include "TestDatabase.h"
+
+#include "app/commands/CommandTable.h"
+#include "app/session/UserCheck.h"
+#include "data/DataModules.h"
+#include "data/Passwords.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+#include "records/benutzer/BenutzerContext.h"
+#include "records/benutzer/BenutzerWindows.h"
+#include "records/benutzer/TBenutzerForm.h"
+#include "records/benutzer/TBenutzerNeuForm.h"
+#include "widgets/grid/DataGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using testsupport::ScriptedDialogs;
+using testsupport::ScriptedModal;
+
+namespace {
+
+constexpr quint8 mask = 170;
+
+SignedInUser manager()
+{
+    SignedInUser user;
+    user.AnmeldeName = QStringLiteral("salvoria");
+    user.BenutzerPIDNR = QStringLiteral("1");
+    user.RechtBenutzer = true;
+    user.RechtPatient = true;
+    return user;
+}
+
+SignedInUser anna()
+{
+    SignedInUser user;
+    user.AnmeldeName = QStringLiteral("anna");
+    user.BenutzerPIDNR = QStringLiteral("2");
+    return user;
+}
+
+template <typename T>
+T* child(QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+} // namespace
+
+// The user windows: accounts, passwords and who may change what.
+class TestUsers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_database = std::make_unique<testsupport::TestDatabase>();
+        m_modules = std::make_unique<DataModules>(m_database->params());
+        execute(QStringLiteral("insert into PATIENT (NAME, VORNAME) values ('Berg', 'Anna')"));
+        addUser(QStringLiteral("anna"), 2, QStringLiteral("Anna!1"));
+        addUser(QStringLiteral("anna2"), 2, QStringLiteral("zweites"));
+        addUser(QStringLiteral("opa"), 1, QStringLiteral("Enkel"));
+    }
+    void cleanup()
+    {
+        benutzerContext() = BenutzerContext {};
+        m_modules.reset();
+        m_database.reset();
+    }
+
+    void managerCreatesAUserWhoCanSignIn()
+    {
+        ScriptedDialogs::Guard dialogs;
+        ScriptedModal::Guard modal;
+        CommandTable table;
+        registerBenutzerWindows(table);
+        modal->then([](QDialog& editor) {
+            QCOMPARE(editor.windowTitle(), QStringLiteral("Neuen Benutzer anlegen"));
+            auto* patients = child<QComboBox>(editor, "ComboBox1");
+            QVERIFY(patients->isEnabled());
+            patients->setCurrentIndex(patients->findText(QStringLiteral("Berg, Anna, (2)")));
+            child<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("Tim"));
+            child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Geheim 7"));
+            child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Geheim 7"));
+            child<QCheckBox>(editor, "CheckBox3")->setChecked(true);
+            child<QPushButton>(editor, "Button1")->click();
+        });
+        QVERIFY(table.run(CommandKind::Neu, QStringLiteral("Benutzer"), nullptr, manager()));
+        QVERIFY(dialogs->messages().isEmpty());
+        QVERIFY(isPasswordHash(text(QStringLiteral("select PW from BENUTZER where LOGNAME = 'Tim'"))));
+        const UserCheckResult check = signIn(QStringLiteral("Tim"), QStringLiteral("Geheim 7"));
+        QCOMPARE(check.outcome, UserCheckResult::Outcome::SignedIn);
+        QCOMPARE(check.user.BenutzerPIDNR, QStringLiteral("2"));
+        QVERIFY(check.user.RechtKosten);
+        QVERIFY(!check.user.RechtBenutzer);
+    }
+
+    void creatingWithoutTheUserRightIsRefused()
+    {
+        ScriptedDialogs::Guard dialogs;
+        ScriptedModal::Guard modal;
+        CommandTable table;
+        registerBenutzerWindows(table);
+        QVERIFY(!table.run(CommandKind::Neu, QStringLiteral("Benutzer"), nullptr, anna()));
+        QCOMPARE(dialogs->messages(), QStringList { "Sie haben keine Rechte, Benutzer anzulegen - Abbruch!" });
+        QVERIFY(modal->opened().isEmpty());
+    }
+
+    void editingWithoutPasswordKeepsThePasswordAndChangesOnlyThatRow()
+    {
+        ScriptedDialogs::Guard dialogs;
+        openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
+        TBenutzerNeuForm editor;
+        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("anna"));
+        QVERIFY(child<QLineEdit>(editor, "Edit2")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(editor, "Edit3")->text().isEmpty());
+        child<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+        child<QPushButton>(editor, "Button1")->click();
+        QVERIFY(dialogs->messages().isEmpty());
+        QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).outcome, UserCheckResult::Outcome::SignedIn);
+        QVERIFY(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).user.RechtMesswerte);
+        // The other user of the same patient is untouched.
+        QCOMPARE(text(QStringLiteral("select RMESSWERTE from BENUTZER where LOGNAME = 'anna2'")), QStringLiteral("N"));
+    }
+
+    void differingPasswordsAreRefusedAndCleared()
+    {
+        ScriptedDialogs::Guard dialogs;
+        openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
+        TBenutzerNeuForm editor;
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("eins"));
+        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("zwei"));
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(dialogs->messages(),
+                 QStringList { "Ihre Kennworteingaben stimmen nicht überein - bitte wiederholen!" });
+        QVERIFY(child<QLineEdit>(editor, "Edit2")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(editor, "Edit3")->text().isEmpty());
+        QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).outcome, UserCheckResult::Outcome::SignedIn);
+    }
+
+    void duplicateNameIsRefusedAndTheEditorKeepsItsInput()
+    {
+        ScriptedDialogs::Guard dialogs;
+        BenutzerContext& context = benutzerContext();
+        context.angemeldet = manager();
+        context.BenutzerModus = 0;
+        context.BenutzerPatientVorwahl = QStringLiteral("1");
+        context.BenutzerPatientWahl = true;
+        TBenutzerNeuForm editor;
+        child<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("opa"));
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("x"));
+        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("x"));
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(dialogs->messages().size(), 1);
+        QVERIFY(dialogs->lastMessage().contains(QStringLiteral("bereits vergeben")));
+        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("opa"));
+        QCOMPARE(editor.result(), 0);
+        QCOMPARE(signIn(QStringLiteral("opa"), QStringLiteral("Enkel")).outcome, UserCheckResult::Outcome::SignedIn);
+    }
+
+    void withoutTheUserRightOnlyOwnPatientsUsersAreListedAndNothingChosen()
+    {
+        BenutzerContext& context = benutzerContext();
+        context.angemeldet = anna();
+        context.BenutzerModus = 1;
+        context.BenutzerListePIDNR = QStringLiteral("2");
+        context.BenutzerListeAlle = false;
+        TBenutzerForm overview;
+        QStringList names;
+        for (int row = 1; row <= overview.grid()->rowCount(); ++row)
+            names << overview.grid()->cellText(row, 2);
+        QCOMPARE(names, (QStringList { "anna", "anna2" }));
+        QVERIFY(!child<QComboBox>(overview, "ComboBox1")->isEnabled());
+        QCOMPARE(overview.grid()->cellText(1, 3), passwordMask);
+
+        context.BenutzerListeAlle = true;
+        TBenutzerForm all;
+        QCOMPARE(all.grid()->rowCount(), 4);
+    }
+
+    void withoutTheUserRightOnlyTheOwnPasswordCanBeChanged()
+    {
+        ScriptedDialogs::Guard dialogs;
+        openEditor(anna(), QStringLiteral("2"), QStringLiteral("anna"));
+        {
+            TBenutzerNeuForm own;
+            for (const char* box : { "CheckBox1", "CheckBox6" })
+                QVERIFY(!child<QCheckBox>(own, box)->isEnabled());
+            QVERIFY(child<QLineEdit>(own, "Edit1")->isReadOnly());
+            child<QCheckBox>(own, "CheckBox6")->setChecked(true); // disabled boxes must not count
+            child<QLineEdit>(own, "Edit2")->setText(QStringLiteral("Neu!2"));
+            child<QLineEdit>(own, "Edit3")->setText(QStringLiteral("Neu!2"));
+            child<QPushButton>(own, "Button1")->click();
+        }
+        QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Neu!2")).outcome, UserCheckResult::Outcome::SignedIn);
+        QVERIFY(!signIn(QStringLiteral("anna"), QStringLiteral("Neu!2")).user.RechtBenutzer);
+
+        openEditor(anna(), QStringLiteral("2"), QStringLiteral("anna2"));
+        TBenutzerNeuForm other;
+        QVERIFY(!child<QPushButton>(other, "Button1")->isEnabled());
+        QVERIFY(child<QLineEdit>(other, "Edit2")->isReadOnly());
+    }
+
+    void deleteMarksOnlyTheRowWithThatPatientAndName()
+    {
+        ScriptedDialogs::Guard dialogs;
+        BenutzerContext& context = benutzerContext();
+        context.angemeldet = manager();
+        context.BenutzerModus = 1;
+        context.BenutzerListePIDNR = QStringLiteral("1");
+        context.BenutzerListeAlle = true;
+        TBenutzerForm overview;
+        int row = 0;
+        for (int r = 1; r <= overview.grid()->rowCount(); ++r)
+            if (overview.grid()->cellText(r, 2) == QLatin1String("anna"))
+                row = r;
+        overview.grid()->setCurrentCell(row, 2);
+        dialogs->answerYes();
+        overview.BitBtn3Click();
+        QCOMPARE(dialogs->questions(), QStringList { "Möchten Sie den markierten Datensatz löschen?" });
+        QCOMPARE(text(QStringLiteral("select GELOESCHT from BENUTZER where LOGNAME = 'anna'")), QStringLiteral("J"));
+        QCOMPARE(text(QStringLiteral("select GELOESCHT from BENUTZER where LOGNAME = 'anna2'")), QStringLiteral("N"));
+        QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).outcome, UserCheckResult::Outcome::Unknown);
+    }
+
+    void clearingKeepsThePatientList()
+    {
+        openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
+        TBenutzerNeuForm editor;
+        const int patients = child<QComboBox>(editor, "ComboBox1")->count();
+        child<QPushButton>(editor, "Button3")->click();
+        QCOMPARE(child<QComboBox>(editor, "ComboBox1")->count(), patients);
+        QVERIFY(patients >= 2);
+    }
+
+private:
+    static void openEditor(const SignedInUser& user, const QString& pidnr, const QString& logname)
+    {
+        BenutzerContext& context = benutzerContext();
+        context.angemeldet = user;
+        context.BenutzerModus = 1;
+        context.BenutzerID = pidnr;
+        context.BenutzerLogname = logname;
+    }
+
+    UserCheckResult signIn(const QString& name, const QString& password)
+    {
+        return checkUser(m_modules->module1().IBTransaction1, name, password, mask);
+    }
+
+    void addUser(const QString& name, int pidnr, const QString& password)
+    {
+        db::Transaction& transaction = m_modules->module1().IBTransaction1;
+        db::Query insert(transaction, QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RBENUTZER, RMESSWERTE, "
+                                                     "RPATIENT, RKOSTEN, REREIGNIS, RPLANUNG) values (:N, :PW, :P, "
+                                                     "'N', 'N', 'N', 'N', 'N', 'N')"));
+        insert.bind(QStringLiteral("N"), name).bind(QStringLiteral("PW"), hashPassword(password));
+        insert.bind(QStringLiteral("P"), pidnr);
+        insert.execute();
+        transaction.commitRetaining();
+    }
+
+    void execute(const QString& sql)
+    {
+        db::Transaction& transaction = m_modules->module1().IBTransaction1;
+        db::Query(transaction, sql).execute();
+        transaction.commitRetaining();
+    }
+
+    QString text(const QString& sql)
+    {
+        db::Query query(m_modules->module3().IBTransaction1, sql);
+        query.execute();
+        return query.next() ? query.text(0) : QString();
+    }
+
+    std::unique_ptr<testsupport::TestDatabase> m_database;
+    std::unique_ptr<DataModules> m_modules;
+};
+
+QTEST_MAIN(TestUsers)
+#include "test_users.moc"
