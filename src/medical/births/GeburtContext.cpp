@@ -1,0 +1,7 @@
+#include "GeburtContext.h"
+
+GeburtContext& geburtContext()
+{
+    static GeburtContext context;
+    return context;
+}
