@@ -36,6 +36,22 @@ ScriptedModal::Step enter(const QStringList& lines, const QString& text = {})
     };
 }
 
+// Edits a cell of the first column as a user does: open the editor, type, press Enter.
+bool typeIn(DataGrid* grid, int row, const QString& text)
+{
+    const QModelIndex cell = grid->model()->index(row - 1, 0);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 int rowOf(DataGrid* grid, int column, const QString& text)
 {
     for (int row = 1; row <= grid->rowCount(); ++row)
@@ -58,6 +74,14 @@ private slots:
     }
     void cleanup()
     {
+        // The commands leave their mode behind, as an opener does; every test starts in edit mode.
+        for (const LookupTable* table :
+             { &lookups::abteilung(), &lookups::anrede(), &lookups::anwendung(), &lookups::briefanrede(),
+               &lookups::diagnose(), &lookups::einheiten(), &lookups::facharzt(), &lookups::fachgebiet(),
+               &lookups::funktion(), &lookups::informationsherkunft(), &lookups::kbereich(), &lookups::land(),
+               &lookups::mwstSaetze(), &lookups::namenszusatz(), &lookups::postleitdaten(), &lookups::titel(),
+               &lookups::verpackung(), &lookups::wirkstoff() })
+            *table->modus = 1;
         m_modules.reset();
         m_database.reset();
     }
@@ -267,6 +291,62 @@ private slots:
         postcode.execute();
         QVERIFY(postcode.next());
         QCOMPARE(postcode.text(0), QStringLiteral("Ulm"));
+    }
+
+    void cellsAreChangedInPlaceAndStoredAtOnce()
+    {
+        TTitelForm window;
+        DataGrid* grid = window.grid();
+        const int row = rowOf(grid, 1, QStringLiteral("Dipl.-Psych."));
+        QVERIFY(row > 0);
+        QVERIFY(typeIn(grid, row, QStringLiteral("Dipl.-Psychologe")));
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Dipl.-Psychologe"));
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Dipl.-Psychologe'")), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Dipl.-Psych.'")), 0);
+    }
+
+    void changingOneCellLeavesTheOthersOfItsRow()
+    {
+        {
+            db::Transaction& transaction = m_modules->module2().IBTransaction1;
+            db::Query(transaction, QStringLiteral("insert into INFORMATIONSHERKUNFT (NAME, ADRESSE, TELEFON) "
+                                                  "values ('Blatt', 'Weg 1', '089/1')"))
+                .execute();
+            transaction.commitRetaining();
+        }
+        TInformationsherkunftForm window;
+        QVERIFY(typeIn(window.grid(), 1, QStringLiteral("Apotheken-Umschau extra lang")));
+        QCOMPARE(window.grid()->cellText(1, 1), QStringLiteral("Apotheken-Umschau extra lang"));
+        QCOMPARE(window.grid()->cellText(1, 2), QStringLiteral("Weg 1"));
+        QCOMPARE(window.grid()->cellText(1, 3), QStringLiteral("089/1"));
+        QCOMPARE(text(QStringLiteral("select NAME from INFORMATIONSHERKUNFT where TELEFON = '089/1'")),
+                 QStringLiteral("Apotheken-Umschau extra lang"));
+    }
+
+    void aRefusedCellChangeKeepsTheCellAndTheRow()
+    {
+        ScriptedDialogs::Guard dialogs;
+        TLandForm window;
+        DataGrid* grid = window.grid();
+        const int row = rowOf(grid, 1, QStringLiteral("CH"));
+        QVERIFY(row > 0);
+        QVERIFY(typeIn(grid, row, QStringLiteral("D")));
+        QCOMPARE(dialogs->messages().size(), 1);
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("CH"));
+        QCOMPARE(count(QStringLiteral("select count(*) from LAND where LAND = 'CH'")), 1);
+    }
+
+    void departmentsAndReviewModeAreNotEditedInPlace()
+    {
+        {
+            TAbteilungForm departments;
+            const QModelIndex cell = departments.grid()->model()->index(0, 0);
+            QVERIFY(!(departments.grid()->model()->flags(cell) & Qt::ItemIsEditable));
+        }
+        *lookups::titel().modus = 2;
+        TTitelForm review;
+        *lookups::titel().modus = 1;
+        QVERIFY(!(review.grid()->model()->flags(review.grid()->model()->index(0, 0)) & Qt::ItemIsEditable));
     }
 
     void memoWindowRefusesTheKeyZero()

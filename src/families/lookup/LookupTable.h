@@ -20,6 +20,7 @@ struct LookupTable {
     QStringList values;              // KurzinfoWert1.. → these columns
     bool navigatorInsert = true;
     bool buttonsOnlyInEditMode = false; // the department window hides new and change in review mode
+    bool inPlaceEditing = true;         // cells can be changed right in the list (in edit mode)
     Closing closing = Closing::CommitRetaining;
     quint8* modus = nullptr;            // <Table>Modus: 1 edit, 2 review
 };

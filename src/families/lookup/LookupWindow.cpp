@@ -57,6 +57,8 @@ LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
         m_change->setVisible(!review);
     }
     transactionOf(DataModules::current(), table.transaction).ensureActive();
+    if (table.inPlaceEditing && !review)
+        m_grid->setEditHandler([this](int row, int column, const QString& text) { return storeCell(row, column, text); });
     reload();
     if (const QScreen* screen = this->screen())
         resize(screen->availableGeometry().size());
@@ -190,6 +192,25 @@ bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
         if (!insert)
             statement.bind(QStringLiteral("OLDKEY"), currentValue(m_table.key));
         statement.execute();
+        transaction.commitRetaining();
+        return true;
+    } catch (const db::Error& error) {
+        dialogs::message(this, error.message());
+        return false;
+    }
+}
+
+bool LookupWindow::storeCell(int row, int column, const QString& text)
+{
+    // Written and committed at once, so a change made in the list is never lost.
+    db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
+    try {
+        transaction.ensureActive();
+        db::Query update(transaction, QStringLiteral("update %1 set %2 = :VALUE where %3 = :KEY")
+                                          .arg(m_table.table, m_columns[size_t(column - 1)].field, m_table.key));
+        update.bind(QStringLiteral("VALUE"), text);
+        update.bind(QStringLiteral("KEY"), m_grid->cellText(row, keyColumn()));
+        update.execute();
         transaction.commitRetaining();
         return true;
     } catch (const db::Error& error) {

@@ -39,6 +39,7 @@ private:
     void buildWindow();
     void reload();
     bool store(const std::array<QString, 7>& values, bool insert);
+    bool storeCell(int row, int column, const QString& text);
     int keyColumn() const;
 
     const LookupTable& m_table;

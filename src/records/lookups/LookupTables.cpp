@@ -33,6 +33,7 @@ const LookupTable& abteilung()
         LookupTable t = valueTable("Abteilung-Datenbank", "ABTEILUNG", "", 260, 11, false, Closing::CommitRetaining,
                                    &AbteilungModus);
         t.buttonsOnlyInEditMode = true;
+        t.inPlaceEditing = false;
         return t;
     }();
     return table;

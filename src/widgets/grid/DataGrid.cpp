@@ -103,6 +103,20 @@ void DataGrid::clear()
     m_model->clear();
 }
 
+void DataGrid::setEditHandler(std::function<bool(int row, int column, const QString& text)> handler)
+{
+    if (!handler) {
+        m_model->setEditHandler({});
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return;
+    }
+    m_model->setEditHandler([handler = std::move(handler)](int row, int column, const QString& text) {
+        return handler(row + 1, column + 1, text);
+    });
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+}
+
 void DataGrid::fetchAll()
 {
     m_model->fetchAll();

@@ -3,6 +3,7 @@
 #include "GridColumn.h"
 
 #include <QTableView>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     void setQuery(std::unique_ptr<db::Query> query);
     void clear();
     void fetchAll();
+    // Lets the user edit cells in place (double-click, F2 or typing); the handler stores the
+    // new text and says whether it did. Grid coordinates; visible columns only.
+    void setEditHandler(std::function<bool(int row, int column, const QString& text)> handler);
     bool hasMoreRows() const;
     RecordModel* recordModel() const { return m_model; }
 

@@ -154,6 +154,7 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::EditRole:
         return text(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columns[size_t(index.column())].align | Qt::AlignVCenter);
@@ -183,7 +184,42 @@ QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int r
 
 Qt::ItemFlags RecordModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const bool editable = m_editHandler && m_columns[size_t(index.column())].width > 0;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+void RecordModel::setEditHandler(EditHandler handler)
+{
+    m_editHandler = std::move(handler);
+}
+
+bool RecordModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const QString entered = value.toString();
+    if (entered == text(index.row(), index.column()))
+        return true;
+    if (!m_editHandler(index.row(), index.column(), entered))
+        return false;
+    replaceText(index.row(), index.column(), entered);
+    emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
+    return true;
+}
+
+void RecordModel::replaceText(int row, int column, const QString& replacement)
+{
+    const size_t first = size_t(row) * size_t(columnsShown());
+    const size_t cell = first + size_t(column);
+    QString& line = m_rows.texts[size_t(row)];
+    const qsizetype start = m_rows.starts[cell];
+    const qsizetype end = column + 1 < columnsShown() ? qsizetype(m_rows.starts[cell + 1]) : line.size();
+    line.replace(start, end - start, replacement);
+    const qsizetype shift = replacement.size() - (end - start);
+    for (size_t later = cell + 1; later < first + size_t(columnsShown()); ++later)
+        m_rows.starts[later] = quint32(qsizetype(m_rows.starts[later]) + shift);
 }
 
 bool RecordModel::canFetchMore(const QModelIndex& parent) const

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
 
     QString text(int row, int column) const;
 
+    // Cells may be edited in place when a handler is set; it stores the new text (rows and
+    // columns from 0) and says whether it did, and only then does the cell show it.
+    using EditHandler = std::function<bool(int row, int column, const QString& text)>;
+    void setEditHandler(EditHandler handler);
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
     // Fill colours by grid position (row + 1, column + 1). Call coloursChanged() after changing them.
     CellColours& colours() { return m_colours; }
     const CellColours& colours() const { return m_colours; }
@@ -69,7 +76,10 @@ private:
     int columnsShown() const { return int(m_columns.size()); }
 
     std::vector<GridColumn> m_columns;
+    void replaceText(int row, int column, const QString& text);
+
     std::unique_ptr<db::Query> m_query; // null once every row is read
+    EditHandler m_editHandler;
     std::vector<int> m_queryColumns;    // query column of each list column
     Rows m_rows;
     CellColours m_colours;
