@@ -1,4 +1,5 @@
 #include "DoctorWorld.h"
+#include "PdfText.h"
 
 #include "app/commands/CommandTable.h"
 #include "data/firebird/DbError.h"
@@ -50,20 +51,6 @@ QStringList captureOrder()
     return { "Zeller", "Adam", "Meyer", "Huber" };
 }
 
-// The pages of a PDF file as `pdftotext -layout` lays them out; a missing tool fails.
-QStringList pdfPages(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
-    if (!process.waitForStarted() || !process.waitForFinished(60000) || process.exitCode() != 0)
-        throw std::runtime_error("pdftotext failed: " + process.errorString().toStdString()
-                                 + process.readAllStandardError().toStdString());
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 QColor panelColour(const QWidget& window)
 {

@@ -1,4 +1,5 @@
 #include "DoctorWorld.h"
+#include "PdfText.h"
 
 #include "app/commands/CommandTable.h"
 #include "medical/viewers/TMemoForm.h"
@@ -70,15 +71,10 @@ void saveOnce(DoctorWorld& world, QWidget& editor)
     press(editor, QStringLiteral("Button1"));
 }
 
-// The pages of a PDF file as `pdftotext -layout` lays them out; a missing tool fails.
+// The whole text of a PDF file as `pdftotext -layout` lays it out.
 QString pdfText(const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") });
-    if (!process.waitForStarted() || !process.waitForFinished(60000) || process.exitCode() != 0)
-        throw std::runtime_error("pdftotext failed: " + process.readAllStandardError().toStdString());
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return pdfPages(path).join(QLatin1Char('\f'));
 }
 
 void resetContext(RecordContext& context, quint8 modus)

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,10 +81,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
         QVERIFY(TPRN_PatientUebsFrm().saveAsPdf(overview.currentStatement(), pdf));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-        QVERIFY(text.waitForFinished());
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        const QString printed = pdfPages(pdf).join(QLatin1Char('\n'));
         QVERIFY(printed.contains(QStringLiteral("Berg")));
         QVERIFY(!printed.contains(QStringLiteral("Zeh")));
         QVERIFY(!printed.contains(QStringLiteral("Salvoria")));

@@ -15,3 +15,6 @@ struct PdfText {
     QString error;
     QStringList pages;
 };
+
+// The pages of a PDF file; a missing or failing tool throws, so the test fails.
+QStringList pdfPages(const QString& path);

@@ -1,5 +1,7 @@
 #include "PdfText.h"
 
+#include <stdexcept>
+
 #include <QProcess>
 
 namespace {
@@ -47,4 +49,12 @@ int PdfText::imageCount(const QString& path)
         return -1;
     // Two heading lines, then one line per picture.
     return int(QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2;
+}
+
+QStringList pdfPages(const QString& path)
+{
+    const PdfText pdf = PdfText::read(path);
+    if (!pdf.ok)
+        throw std::runtime_error("pdftotext failed: " + pdf.error.toStdString());
+    return pdf.pages;
 }
