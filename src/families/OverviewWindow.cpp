@@ -1,5 +1,6 @@
 #include "OverviewWindow.h"
 
+#include "ListFrame.h"
 #include "SearchConditions.h"
 #include "data/DataModules.h"
 #include "data/LinkEntry.h"
@@ -7,7 +8,6 @@
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Logo.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"
 #include "widgets/grid/DataGrid.h"
@@ -18,24 +18,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace {
-
-QToolButton* toolButton(const char* name, const QString& hint, const QIcon& icon, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setIcon(icon);
-    button->setIconSize(QSize(28, 28));
-    button->setAutoRaise(true);
-    return button;
-}
 
 QPushButton* pushButton(const char* name, const QString& text, const QString& hint, QWidget* parent)
 {
@@ -57,31 +44,17 @@ OverviewWindow::OverviewWindow(const RecordType& type, QWidget* parent)
 {
     setWindowTitle(type.overviewCaption);
     buildWindow();
-    if (const QScreen* screen = this->screen())
-        resize(screen->availableGeometry().size());
-    setWindowState(Qt::WindowMaximized);
+    openMaximised(this);
 }
 
 void OverviewWindow::buildWindow()
 {
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Panel1"));
-    m_panel->setFixedHeight(65);
-    auto* bar = new QHBoxLayout(m_panel);
-    bar->setContentsMargins(8, 4, 8, 4);
-
-    auto* picture = new QLabel(m_panel);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(productLogo(44));
-    picture->setToolTip(m_type.pictureHint);
-    bar->addWidget(picture);
-
-    auto* close = toolButton("SpeedButton1", QStringLiteral("Fenster schließen"),
-                             style()->standardIcon(QStyle::SP_DialogCloseButton), m_panel);
-    bar->addWidget(close);
-    m_navigator = new DbNavigator(m_panel);
-    m_navigator->setObjectName(QStringLiteral("DBNavigator1"));
-    bar->addWidget(m_navigator);
+    const ListFrame frame(this, m_type.grid, m_type.pictureHint);
+    m_panel = frame.panel;
+    m_grid = frame.grid;
+    m_navigator = frame.navigator;
+    QHBoxLayout* bar = frame.bar;
+    QToolButton* close = frame.close;
     m_change = pushButton("BitBtn4", QStringLiteral("Ändern"), QStringLiteral("Ändert einen ausgewählten Datensatz"),
                           m_panel);
     m_delete = pushButton("BitBtn3", QStringLiteral("Löschen"), QStringLiteral("Löscht einen ausgewählten Datensatz"),
@@ -114,21 +87,9 @@ void OverviewWindow::buildWindow()
     m_reload = pushButton("BitBtn1", QString(), QStringLiteral("Alle Daten neu zeichnen"), m_panel);
     bar->addWidget(m_search);
     bar->addWidget(m_reload);
-    m_print = toolButton("SpeedButton2", QStringLiteral("Druckvorschau"),
-                         style()->standardIcon(QStyle::SP_FileDialogDetailedView), m_panel);
+    m_print = makeToolButton("SpeedButton2", QStringLiteral("Druckvorschau"), QStyle::SP_FileDialogDetailedView, m_panel);
     bar->addWidget(m_print);
     bar->addStretch();
-
-    m_grid = new DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("DBAdvStringGrid1"));
-    m_grid->setColumns(m_type.grid);
-    m_navigator->setGrid(m_grid);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_panel);
-    layout->addWidget(m_grid, 1);
 
     connect(close, &QToolButton::clicked, this, &QDialog::close);
     connect(m_sort, &QComboBox::currentIndexChanged, this, &OverviewWindow::ComboBox1Change);

@@ -1,38 +1,22 @@
 #include "LookupWindow.h"
 
+#include "families/ListFrame.h"
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "evaluation/kurzinfo/TKurzinfoForm.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Logo.h"
 #include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/DbNavigator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <memory>
-
-namespace {
-
-QToolButton* toolButton(const char* name, const QString& hint, const QIcon& icon, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setIcon(icon);
-    return button;
-}
-
-} // namespace
 
 LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
     : QDialog(parent, Qt::Window)
@@ -60,32 +44,19 @@ LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
     if (table.inPlaceEditing && !review)
         m_grid->setEditHandler([this](int row, int column, const QString& text) { return storeCell(row, column, text); });
     reload();
-    if (const QScreen* screen = this->screen())
-        resize(screen->availableGeometry().size());
-    setWindowState(Qt::WindowMaximized);
+    openMaximised(this);
 }
 
 void LookupWindow::buildWindow()
 {
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Panel1"));
-    m_panel->setFixedHeight(56);
-    auto* bar = new QHBoxLayout(m_panel);
-    bar->setContentsMargins(8, 4, 8, 4);
-    auto* picture = new QLabel(m_panel);
-    picture->setPixmap(productLogo(40));
-    bar->addWidget(picture);
-    auto* close = toolButton("SpeedButton1", QStringLiteral("Fenster schließen"),
-                             style()->standardIcon(QStyle::SP_DialogCloseButton), m_panel);
-    close->setAutoRaise(true);
-    bar->addWidget(close);
-    m_navigator = new DbNavigator(m_panel);
-    m_navigator->setObjectName(QStringLiteral("DBNavigator1"));
-    bar->addWidget(m_navigator);
-    m_insert = toolButton("Insert", QStringLiteral("Datensatz einfügen"),
-                          style()->standardIcon(QStyle::SP_FileDialogNewFolder), m_panel);
-    m_delete = toolButton("Delete", QStringLiteral("Datensatz löschen"),
-                          style()->standardIcon(QStyle::SP_TrashIcon), m_panel);
+    const ListFrame frame(this, m_columns);
+    m_panel = frame.panel;
+    m_grid = frame.grid;
+    m_navigator = frame.navigator;
+    QHBoxLayout* bar = frame.bar;
+    QToolButton* close = frame.close;
+    m_insert = makeToolButton("Insert", QStringLiteral("Datensatz einfügen"), QStyle::SP_FileDialogNewFolder, m_panel);
+    m_delete = makeToolButton("Delete", QStringLiteral("Datensatz löschen"), QStyle::SP_TrashIcon, m_panel);
     bar->addWidget(m_insert);
     bar->addWidget(m_delete);
     bar->addSpacing(12);
@@ -101,17 +72,6 @@ void LookupWindow::buildWindow()
         bar->addWidget(button);
     }
     bar->addStretch();
-
-    m_grid = new DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("DBAdvStringGrid1"));
-    m_grid->setColumns(m_columns);
-    m_navigator->setGrid(m_grid);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_panel);
-    layout->addWidget(m_grid, 1);
 
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
     connect(m_new, &QPushButton::clicked, this, &LookupWindow::BitBtn1Click);

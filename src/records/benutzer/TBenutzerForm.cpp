@@ -3,12 +3,12 @@
 #include "BenutzerContext.h"
 #include "TBenutzerNeuForm.h"
 #include "data/DataModules.h"
+#include "families/ListFrame.h"
 #include "data/LinkEntry.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Logo.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"
 #include "widgets/grid/DataGrid.h"
@@ -18,10 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -71,30 +68,17 @@ TBenutzerForm::TBenutzerForm(QWidget* parent)
     connect(m_patients, &QComboBox::currentIndexChanged, this, &TBenutzerForm::ComboBox1Change);
 
     loadUsers(context.BenutzerListeAlle ? QString() : context.BenutzerListePIDNR);
-    if (const QScreen* screen = this->screen())
-        resize(screen->availableGeometry().size());
-    setWindowState(Qt::WindowMaximized);
+    openMaximised(this);
 }
 
 void TBenutzerForm::buildWindow()
 {
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Panel1"));
-    m_panel->setFixedHeight(65);
-    auto* bar = new QHBoxLayout(m_panel);
-    bar->setContentsMargins(8, 4, 8, 4);
-    auto* picture = new QLabel(m_panel);
-    picture->setPixmap(productLogo(44));
-    bar->addWidget(picture);
-    auto* close = new QToolButton(m_panel);
-    close->setObjectName(QStringLiteral("SpeedButton1"));
-    close->setToolTip(QStringLiteral("Fenster schließen"));
-    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    close->setAutoRaise(true);
-    bar->addWidget(close);
-    auto* navigator = new DbNavigator(m_panel);
-    navigator->setObjectName(QStringLiteral("DBNavigator1"));
-    bar->addWidget(navigator);
+    const ListFrame frame(this, userColumns());
+    m_panel = frame.panel;
+    m_grid = frame.grid;
+    QHBoxLayout* bar = frame.bar;
+    QToolButton* close = frame.close;
+    DbNavigator* navigator = frame.navigator;
     bar->addSpacing(12);
     bar->addWidget(new QLabel(QStringLiteral("Patient:"), m_panel));
     m_patients = new QComboBox(m_panel);
@@ -113,16 +97,6 @@ void TBenutzerForm::buildWindow()
         bar->addWidget(button);
     }
     bar->addStretch();
-
-    m_grid = new DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("DBAdvStringGrid1"));
-    m_grid->setColumns(userColumns());
-    navigator->setGrid(m_grid);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_panel);
-    layout->addWidget(m_grid, 1);
 
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
     connect(m_change, &QPushButton::clicked, this, &TBenutzerForm::BitBtn4Click);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/grid/GridColumn.h"
+
+#include <QString>
+#include <QStyle>
+#include <vector>
+
+class DataGrid;
+class DbNavigator;
+class QDialog;
+class QHBoxLayout;
+class QToolButton;
+class QWidget;
+
+// What every list window shares: a coloured top panel ("Panel1") with the picture, the
+// close button and the record navigator, and the grid ("DBAdvStringGrid1") filling the
+// rest. The window adds its own buttons to the bar and decides what closing means.
+struct ListFrame {
+    ListFrame(QDialog* window, const std::vector<GridColumn>& columns, const QString& pictureHint = {});
+
+    QWidget* panel;
+    QHBoxLayout* bar;
+    QToolButton* close;
+    DbNavigator* navigator;
+    DataGrid* grid;
+};
+
+// A flat tool button with a standard icon, as the list windows' bars use them.
+QToolButton* makeToolButton(const char* objectName, const QString& hint, QStyle::StandardPixmap icon,
+                            QWidget* parent);
+
+// Lists open maximised; where no window manager maximises, as large as the screen.
+void openMaximised(QDialog* window);
