@@ -1,5 +1,6 @@
 #include "EditorWindow.h"
 
+#include "EditorFrame.h"
 #include "FieldControls.h"
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
@@ -40,25 +41,6 @@ EditorWindow::EditorWindow(const RecordType& type, QWidget* parent)
 
 void EditorWindow::buildWindow()
 {
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Panel1"));
-    auto* bar = new QHBoxLayout(m_panel);
-    bar->setContentsMargins(8, 4, 8, 4);
-    auto* close = new QToolButton(m_panel);
-    close->setObjectName(QStringLiteral("SpeedButton1"));
-    close->setToolTip(QStringLiteral("Fenster schliessen"));
-    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    close->setIconSize(QSize(24, 24));
-    close->setAutoRaise(true);
-    bar->addWidget(close);
-    auto* title = new QLabel(m_panel);
-    title->setObjectName(QStringLiteral("TitleLabel"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 2);
-    title->setFont(titleFont);
-    bar->addWidget(title, 1);
-
     QFormLayout* panes[2] = { new QFormLayout, new QFormLayout };
     for (QFormLayout* pane : panes) {
         pane->setLabelAlignment(Qt::AlignRight);
@@ -84,36 +66,15 @@ void EditorWindow::buildWindow()
     form->addLayout(panes[0]);
     form->addLayout(panes[1]);
 
-    m_save = new QPushButton(m_type.saveButtonText, this);
-    m_save->setObjectName(QStringLiteral("Button1"));
-    m_clear = new QPushButton(QStringLiteral("Alle Felder &leeren"), this);
-    m_clear->setObjectName(QStringLiteral("Button3"));
-    auto* beenden = new QPushButton(QStringLiteral("Be&enden"), this);
-    beenden->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton* button : { m_save, m_clear, beenden })
-        button->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    m_buttons = buttons;
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_clear);
-    buttons->addWidget(beenden);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(m_panel);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(14, 8, 14, 0);
-    body->addLayout(form);
-    body->addSpacing(8);
-    body->addLayout(buttons);
-    layout->addLayout(body);
-
-    connect(close, &QToolButton::clicked, this, &EditorWindow::Button2Click);
-    connect(beenden, &QPushButton::clicked, this, &EditorWindow::Button2Click);
+    const EditorFrame frame(this, form, m_type.saveButtonText);
+    m_panel = frame.panel;
+    m_save = frame.save;
+    m_clear = frame.clear;
+    m_buttons = frame.buttons;
+    connect(frame.close, &QToolButton::clicked, this, &EditorWindow::Button2Click);
+    connect(frame.end, &QPushButton::clicked, this, &EditorWindow::Button2Click);
     connect(m_clear, &QPushButton::clicked, this, &EditorWindow::Button3Click);
     connect(m_save, &QPushButton::clicked, this, &EditorWindow::Button1Click);
-    connect(this, &QDialog::windowTitleChanged, title, &QLabel::setText);
 }
 
 void EditorWindow::FormCreate()

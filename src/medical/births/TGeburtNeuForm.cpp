@@ -1,5 +1,7 @@
 #include "TGeburtNeuForm.h"
 
+#include "families/EditorFrame.h"
+
 #include "AttachedFile.h"
 #include "GeburtContext.h"
 #include "data/DataModules.h"
@@ -92,20 +94,6 @@ TGeburtNeuForm::TGeburtNeuForm(QWidget* parent)
 
 void TGeburtNeuForm::buildWindow()
 {
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Panel1"));
-    auto* bar = new QHBoxLayout(m_panel);
-    bar->setContentsMargins(12, 8, 12, 8);
-    auto* title = new QLabel(m_panel);
-    title->setObjectName(QStringLiteral("TitleLabel"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 2);
-    title->setFont(titleFont);
-    title->setText(windowTitle());
-    bar->addWidget(title, 1);
-    connect(this, &QDialog::windowTitleChanged, title, &QLabel::setText);
-
     const auto lineEdit = [this](const char* name, int maxLength) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
@@ -191,28 +179,11 @@ void TGeburtNeuForm::buildWindow()
     form->addLayout(left);
     form->addLayout(right, 1);
 
-    m_save = new QPushButton(QStringLiteral("Daten &speichern"), this);
-    m_save->setObjectName(QStringLiteral("Button1"));
-    m_clear = new QPushButton(QStringLiteral("Alle Felder &leeren"), this);
-    m_clear->setObjectName(QStringLiteral("Button3"));
-    auto* beenden = new QPushButton(QStringLiteral("Be&enden"), this);
-    beenden->setObjectName(QStringLiteral("Button2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : { m_save, m_clear, beenden }) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(m_panel);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(14, 8, 14, 0);
-    body->addLayout(form);
-    body->addSpacing(8);
-    body->addLayout(buttons);
-    layout->addLayout(body);
+    const EditorFrame frame(this, form, QStringLiteral("Daten &speichern"), false);
+    m_panel = frame.panel;
+    m_save = frame.save;
+    m_clear = frame.clear;
+    QPushButton* beenden = frame.end;
 
     connect(m_save, &QPushButton::clicked, this, &TGeburtNeuForm::Button1Click);
     connect(beenden, &QPushButton::clicked, this, &TGeburtNeuForm::Button2Click);

@@ -2,6 +2,7 @@
 
 #include "BenutzerContext.h"
 #include "data/DataModules.h"
+#include "families/EditorFrame.h"
 #include "data/LinkEntry.h"
 #include "data/Passwords.h"
 #include "data/firebird/DbError.h"
@@ -14,13 +15,10 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -76,18 +74,6 @@ TBenutzerNeuForm::TBenutzerNeuForm(QWidget* parent)
 
 void TBenutzerNeuForm::buildWindow()
 {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    look::paintBackground(panel, m_modus == 2 ? look::reviewMode() : look::editMode());
-    auto* bar = new QHBoxLayout(panel);
-    auto* close = new QToolButton(panel);
-    close->setObjectName(QStringLiteral("SpeedButton1"));
-    close->setToolTip(QStringLiteral("Fenster schliessen"));
-    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    close->setAutoRaise(true);
-    bar->addWidget(close);
-    bar->addStretch();
-
     m_patients = new QComboBox(this);
     m_patients->setObjectName(QStringLiteral("ComboBox1"));
     m_patients->setMinimumContentsLength(28);
@@ -119,32 +105,12 @@ void TBenutzerNeuForm::buildWindow()
     }
     form->addRow(QStringLiteral("Rechte:"), boxes);
 
-    m_save = new QPushButton(QStringLiteral("&Speichern"), this);
-    m_save->setObjectName(QStringLiteral("Button1"));
-    auto* leeren = new QPushButton(QStringLiteral("Alle Felder &leeren"), this);
-    leeren->setObjectName(QStringLiteral("Button3"));
-    auto* beenden = new QPushButton(QStringLiteral("Be&enden"), this);
-    beenden->setObjectName(QStringLiteral("Button2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : { m_save, leeren, beenden }) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 10);
-    layout->addWidget(panel);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(14, 8, 14, 0);
-    body->addLayout(form);
-    body->addSpacing(8);
-    body->addLayout(buttons);
-    layout->addLayout(body);
-
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    connect(beenden, &QPushButton::clicked, this, &QDialog::reject);
-    connect(leeren, &QPushButton::clicked, this, &TBenutzerNeuForm::Button3Click);
+    const EditorFrame frame(this, form, QStringLiteral("&Speichern"));
+    look::paintBackground(frame.panel, m_modus == 2 ? look::reviewMode() : look::editMode());
+    m_save = frame.save;
+    connect(frame.close, &QToolButton::clicked, this, &QDialog::reject);
+    connect(frame.end, &QPushButton::clicked, this, &QDialog::reject);
+    connect(frame.clear, &QPushButton::clicked, this, &TBenutzerNeuForm::Button3Click);
     connect(m_save, &QPushButton::clicked, this, &TBenutzerNeuForm::Button1Click);
 }
 
