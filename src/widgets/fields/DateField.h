@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QDate>
-#include <QLineEdit>
-#include <QString>
+#include "widgets/fields/MaskedDigitsField.h"
 
-// Masked date entry: two digits, dot, two digits, dot, four digits. While editing the
-// missing digits show as "_"; text() reports them as blanks, so an untouched field reads
-// emptyText. Read the field through DateField (or its "text" property): QLineEdit::text()
-// drops the blanks.
-class DateField : public QLineEdit {
+#include <QDate>
+
+// Masked date entry: two digits, dot, two digits, dot, four digits; an untouched field
+// reads emptyText.
+class DateField : public MaskedDigitsField {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText USER true)
 
 public:
     static inline const QString emptyText = QStringLiteral("  .  .    ");
@@ -18,15 +15,10 @@ public:
 
     explicit DateField(QWidget* parent = nullptr);
 
-    // "24.12.2026", "  .  .    " when empty, blanks where digits are missing.
-    QString text() const;
     // Takes "dd.MM.yyyy" (also with one-digit day or month), the empty form or "".
-    void setText(const QString& text);
-
+    void setText(const QString& text) override;
     // Invalid while a part is missing or the day does not exist.
     QDate date() const;
     // An invalid date empties the field.
     void setDate(const QDate& date);
-
-    bool isEmpty() const;
 };
