@@ -5,6 +5,8 @@
 //   bench_doctor_overview [ROUNDS]      builds a scratch database in a temporary folder
 
 #include "data/DataModules.h"
+#include "BenchSupport.h"
+#include "data/firebird/Connection.h"
 #include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/Query.h"
 #include "records/arzt/ArztType.h"
@@ -16,8 +18,6 @@
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -25,46 +25,6 @@ namespace {
 constexpr int doctorCount = 100000;
 const QString listSql = QStringLiteral("select * from ARZT where GELOESCHT='N' order by NAME");
 
-// Generated on the server so filling takes seconds; every column the list shows is filled,
-// and names and places repeat as in a real address book.
-void fill(const db::ConnectionParams& params)
-{
-    db::Connection connection(params);
-    db::Transaction transaction(connection);
-    db::Query insert(transaction, QStringLiteral(
-        "insert into ARZT (ANREDE, BRIEFANRDEDE, TITEL, NAMENSZUSATZ, FACHARZT, FUNKTION, ABTEILUNG, KHIDNR, "
-        "PRAXIS, NAME, VORNAME, STRASSE, ORT, PLZ, LAND, TELEFON1, TELEFON2, FAX, EMAIL, HOMEPAGE, BEMERKUNG, "
-        "NOTIZEN, ANLAGEDATUM, PRIVATADRESSE, PRIVATTELEFON, GELOESCHT) "
-        "with recursive n as (select 0 i from rdb$database union all select i + 1 from n where i < 999), "
-        "numbers as (select a.i * 100 + b.i i from n a cross join n b where b.i < 100), "
-        "doctors as (select i, decode(mod(i, 2), 0, 'Herr', 'Frau') anrede, "
-        "  decode(mod(i, 7), 0, 'Müller', 1, 'Schmidt', 2, 'Weber', 3, 'Becker', 4, 'Köhler', 5, 'Wagner', "
-        "    'Hoffmann') || ' ' || cast(mod(i, 997) as varchar(4)) surname, "
-        "  decode(mod(i, 5), 0, 'Berlin', 1, 'München', 2, 'Köln', 3, 'Leipzig', 'Bremen') ort, "
-        "  'Hauptstraße ' || cast(mod(i, 211) + 1 as varchar(4)) strasse, "
-        "  lpad(cast(mod(i * 7, 99999) + 1 as varchar(5)), 5, '0') plz "
-        "  from numbers where i < :COUNT) "
-        "select anrede, decode(anrede, 'Herr', 'Sehr geehrter Herr', 'Sehr geehrte Frau'), "
-        "  decode(mod(i, 5), 0, 'Prof. Dr.', 'Dr. med.'), decode(mod(i, 40), 0, 'von', null), "
-        "  decode(mod(i, 4), 0, 'Allgemeinmedizin', 1, 'Innere Medizin', 2, 'Neurologie', 'Urologie'), "
-        "  decode(mod(i, 3), 0, 'Hausarzt', 1, 'Facharzt', null), decode(mod(i, 3), 0, 'Chirurgie', null), "
-        "  decode(mod(i, 6), 0, mod(i, 50) + 1, null), "
-        "  'Praxis ' || surname || ', ' || strasse || ', ' || plz || ' ' || ort, surname, "
-        "  decode(mod(i, 3), 0, 'Anna', 1, 'Peter', 'Jürgen'), strasse, ort, plz, 'D', "
-        "  '0' || cast(30 + mod(i, 900) as varchar(4)) || '/' || cast(100000 + i as varchar(7)), "
-        "  '0' || cast(30 + mod(i, 900) as varchar(4)) || '/' || cast(200000 + i as varchar(7)), "
-        "  '0' || cast(30 + mod(i, 900) as varchar(4)) || '/' || cast(300000 + i as varchar(7)), "
-        "  'praxis' || cast(i as varchar(7)) || '@beispiel.de', 'www.praxis-' || cast(i as varchar(7)) || '.de', "
-        "  decode(mod(i, 3), 0, 'Termine nur nach Vereinbarung', null), decode(mod(i, 5), 0, 'Parkplatz im Hof', null), "
-        "  dateadd(mod(i, 5000) day to date '2005-01-01'), "
-        "  decode(mod(i, 8), 0, strasse || ', ' || plz || ' ' || ort, null), "
-        "  decode(mod(i, 8), 0, '0170/' || cast(1000000 + i as varchar(8)), null), "
-        "  decode(mod(i, 50), 0, 'J', 'N') "
-        "from doctors"));
-    insert.bind(QStringLiteral("COUNT"), doctorCount);
-    insert.execute();
-    transaction.commit();
-}
 
 // Notes the first paint of the watched widget.
 class PaintWatch : public QObject {
@@ -127,19 +87,6 @@ qint64 fetchScreen(db::Transaction& transaction, int rows)
     return textLength;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-long peakMemoryKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -154,7 +101,10 @@ int main(int argc, char* argv[])
                                         QString() };
     try {
         db::createDatabase(params);
-        fill(params);
+        {
+            db::Connection connection(params);
+            benchsupport::fillDoctors(connection, doctorCount);
+        }
         DataModules modules(params);
         db::Transaction& transaction = modules.module1().IBTransaction1;
 
@@ -178,11 +128,11 @@ int main(int argc, char* argv[])
         }
         out << "doctors " << doctorCount << ", columns " << arztType().grid.size() << ", rows on screen "
             << warm.rowsShown << ", rounds " << rounds << '\n'
-            << "(a) TArztForm open and first paint, median ms " << median(window) << '\n'
-            << "    of which creating the window " << median(created) << '\n'
-            << "(b) data layer, first screen,        median ms " << median(bare) << '\n'
-            << "ratio a/b " << median(window) / median(bare) << " (goal <= 1.5)\n"
-            << "peak memory MiB " << peakMemoryKiB() / 1024.0 << '\n';
+            << "(a) TArztForm open and first paint, median ms " << benchsupport::median(window) << '\n'
+            << "    of which creating the window " << benchsupport::median(created) << '\n'
+            << "(b) data layer, first screen,        median ms " << benchsupport::median(bare) << '\n'
+            << "ratio a/b " << benchsupport::median(window) / benchsupport::median(bare) << " (goal <= 1.5)\n"
+            << "peak memory MiB " << benchsupport::peakMemoryKiB() / 1024.0 << '\n';
     } catch (const std::exception& e) {
         out << e.what() << '\n';
         return 1;

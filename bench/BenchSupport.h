@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtGlobal>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// What the benchmarks share: a realistic doctor table and the figures they print.
+namespace benchsupport {
+
+// Fills ARZT with `count` doctors, every column of the doctor list set; generated on the
+// server, so 100,000 rows take seconds.
+void fillDoctors(db::Connection& connection, int count);
+
+double median(std::vector<double> values);
+
+// The process's peak resident memory in KiB.
+long peakMemoryKiB();
+
+} // namespace benchsupport
