@@ -12,6 +12,7 @@ EditorFrame::EditorFrame(QDialog* window, QLayout* form, const QString& saveText
 {
     panel = new QWidget(window);
     panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* bar = new QHBoxLayout(panel);
     bar->setContentsMargins(8, 4, 8, 4);
     if (closeButton) {

@@ -137,6 +137,17 @@ private slots:
         }
     }
 
+    void theValueColumnIsShownWithItsTitle()
+    {
+        TFACHARZTFRM window;
+        QVERIFY(!window.grid()->isColumnHidden(0));
+        QCOMPARE(window.grid()->columnWidth(0), 260);
+        QCOMPARE(window.grid()->cellText(0, 1), QStringLiteral("Facharzt"));
+        TDiagnoseForm diagnoses;
+        QVERIFY(diagnoses.grid()->isColumnHidden(0)); // DIDNR
+        QVERIFY(!diagnoses.grid()->isColumnHidden(1));
+    }
+
     void newEntryIsStoredAndListed()
     {
         ScriptedModal::Guard modal;

@@ -84,7 +84,7 @@ void DataGrid::applyColumnWidths()
 {
     const auto& columns = m_model->columns();
     for (int c = 0; c < int(columns.size()); ++c) {
-        const int width = c == 0 ? 0 : columns[size_t(c)].width;
+        const int width = columns[size_t(c)].width;
         setColumnHidden(c, width <= 0);
         if (width > 0)
             setColumnWidth(c, width);

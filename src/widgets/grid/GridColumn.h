@@ -13,8 +13,8 @@ enum class CellFormat {
     Flag,     // "J"/"N" as stored
 };
 
-// One column of a record list. The first column of a list is always the table's key:
-// it is hidden (width 0) but its text stays readable.
+// One column of a record list. A column of width 0 is hidden but its text stays readable;
+// record lists put their key first that way.
 struct GridColumn {
     // Braces work as for a plain struct: { "NAME", "Name", 120, Qt::AlignLeft }.
     GridColumn(QString field, QString title = {}, int width = 0, Qt::Alignment align = Qt::AlignLeft,
