@@ -15,7 +15,9 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.size() > 3) {
+    // A location never starts with "-": such an argument is a request for help or a mistake,
+    // and must not become a database file of that name.
+    if (args.isEmpty() || args.size() > 3 || args.at(0).startsWith(QLatin1Char('-'))) {
         err << "Aufruf: salvoria-createdb ORT [BENUTZER [KENNWORT]]\n"
                "ORT ist eine Datei (eingebettet) oder server:pfad.\n";
         return 2;

@@ -81,6 +81,7 @@ TLoginSVForm::TLoginSVForm(const QString& programDir, QWidget* parent)
     layout->addWidget(boldLabel(QStringLiteral("Kennwort"), this), 3, 0, 1, 3);
     layout->addWidget(m_password, 4, 0, 1, 3);
     layout->setRowMinimumHeight(5, 10);
+    layout->setRowStretch(5, 1); // a larger screen's extra height goes above the buttons
     layout->addWidget(anmelden, 6, 1);
     layout->addWidget(abbruch, 6, 2);
     setMinimumWidth(340);
