@@ -50,6 +50,10 @@ void EditorWindow::buildWindow()
         QWidget* control = fieldcontrols::create(field, this);
         m_controls[field.control] = control;
         control->installEventFilter(this);
+        if (field.hidden) {
+            control->hide();
+            continue;
+        }
         // Each field sits in a row of its own, so a member can put a button beside it.
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);

@@ -129,13 +129,33 @@ void selectValue(QComboBox* list, const QString& value)
     list->setCurrentIndex(list->count() - 1);
 }
 
+bool fillPatients(QComboBox* list, const QString& sql)
+{
+    try {
+        db::Query patients(DataModules::current().module4().IBTransaction4, sql);
+        patients.execute();
+        while (patients.next())
+            list->addItem(linkEntry(patientDisplay(patients.text("NAME"), patients.text("VORNAME")),
+                                    patients.text("PIDNR")));
+        return true;
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+int lastEntryWithKey(const QComboBox& list, const QString& key)
+{
+    for (int i = list.count() - 1; i >= 0; --i)
+        if (!key.isEmpty() && entryHasKey(list.itemText(i), key))
+            return i;
+    return -1;
+}
+
 void selectKey(QComboBox* list, const QString& key)
 {
-    for (int i = list->count() - 1; i >= 0; --i) {
-        if (entryHasKey(list->itemText(i), key)) {
-            list->setCurrentIndex(i);
-            return;
-        }
+    if (const int found = lastEntryWithKey(*list, key); found >= 0) {
+        list->setCurrentIndex(found);
+        return;
     }
     list->addItem(linkEntry(QStringLiteral("Nr. %1").arg(key), key));
     list->setCurrentIndex(list->count() - 1);

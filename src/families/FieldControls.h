@@ -47,6 +47,15 @@ void setReadOnly(QWidget* control, bool readOnly);
 QString text(QWidget* control);
 void setText(QWidget* control, const QString& text);
 
+// The patients to choose from, one "NAME, VORNAME, (PIDNR)" entry per row of the select
+// (columns NAME, VORNAME, PIDNR). False when reading failed; the entries read stay.
+bool fillPatients(QComboBox* list,
+                  const QString& sql = QStringLiteral("select NAME, VORNAME, PIDNR from PATIENT "
+                                                      "where GELOESCHT='N' order by NAME"));
+
+// The last entry of a link list that carries the key; -1 when none does.
+int lastEntryWithKey(const QComboBox& list, const QString& key);
+
 // Lookup lists: the last entry equal to the value; a stored value missing from the list is
 // added, so it is shown and kept on save instead of being replaced by another entry.
 void selectValue(QComboBox* list, const QString& value);

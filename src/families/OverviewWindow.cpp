@@ -1,5 +1,6 @@
 #include "OverviewWindow.h"
 
+#include "FieldControls.h"
 #include "ListFrame.h"
 #include "SearchConditions.h"
 #include "data/DataModules.h"
@@ -116,21 +117,9 @@ PatientScope OverviewWindow::scope() const
 
 void OverviewWindow::fillPatients()
 {
-    try {
-        db::Query patients(DataModules::current().module4().IBTransaction4,
-                           QStringLiteral("select NAME, VORNAME, PIDNR from PATIENT where GELOESCHT='N' order by NAME"));
-        patients.execute();
-        while (patients.next())
-            m_patients->addItem(linkEntry(patientDisplay(patients.text("NAME"), patients.text("VORNAME")),
-                                          patients.text("PIDNR")));
-    } catch (const db::Error&) {
-        // The list keeps the patients read so far.
-    }
-    int chosen = 0;
-    for (int i = 0; i < m_patients->count(); ++i)
-        if (!m_context.listePIDNR.isEmpty() && entryHasKey(m_patients->itemText(i), m_context.listePIDNR))
-            chosen = i;
-    m_patients->setCurrentIndex(m_patients->count() > 0 ? chosen : -1);
+    fieldcontrols::fillPatients(m_patients); // a failure keeps the patients read so far
+    const int chosen = fieldcontrols::lastEntryWithKey(*m_patients, m_context.listePIDNR);
+    m_patients->setCurrentIndex(m_patients->count() > 0 ? qMax(chosen, 0) : -1);
     m_patients->setEnabled(m_context.listeAlle);
     connect(m_patients, &QComboBox::currentIndexChanged, this, &OverviewWindow::ComboBox2Change);
     if (!m_context.listeAlle) {

@@ -58,6 +58,7 @@ struct EditorField {
     bool keepOnClear = false;                   // "Alle Felder leeren" leaves it alone
     int pane = 0;                               // 0 left, 1 right
     bool editable = false;                      // Lookup: a value typed into the list is stored as typed
+    bool hidden = false;                        // stored and loaded, but not shown in the form
     std::vector<ChoiceItem> choices;            // Choice: the items, the first chosen at first
 };
 

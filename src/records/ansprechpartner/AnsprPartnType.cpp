@@ -1,28 +1,16 @@
 #include "AnsprPartnType.h"
 
+#include "families/EditorFields.h"
 #include "widgets/Look.h"
+
+using namespace editorfields;
 
 namespace {
 
-EditorField combo(const char* control, const char* column, const char* label, int pane)
-{
-    const QString table = QString::fromLatin1(column);
-    return { .control = QString::fromLatin1(control), .column = table, .label = QString::fromUtf8(label),
-             .kind = FieldKind::Lookup, .maxLength = 30,
-             .list = { QStringLiteral("select * from %1 order by %1").arg(table), { table }, {} }, .pane = pane };
-}
-
-EditorField line(const char* control, const char* column, const char* label, int pane)
-{
-    return { .control = QString::fromLatin1(control), .column = QString::fromLatin1(column),
-             .label = QString::fromUtf8(label), .kind = FieldKind::Line, .maxLength = 100, .pane = pane };
-}
-
 // The check box's own text says the kind; only the first one carries the row label.
-EditorField flag(const char* control, const char* column, const char* label)
+EditorField flag(const char* control, const char* column, const QString& label = {})
 {
-    return { .control = QString::fromLatin1(control), .column = QString::fromLatin1(column),
-             .label = QString::fromUtf8(label), .kind = FieldKind::Check, .pane = 1 };
+    return field(control, column, label, FieldKind::Check, 0, 1);
 }
 
 RecordType describe()
@@ -73,25 +61,23 @@ RecordType describe()
                             QStringLiteral("'Ansprechpartner' bearbeiten"),
                             QStringLiteral("Einzelübersicht eines Ansprechpartners") };
     type.fields = {
-        combo("ComboBox1", "ANREDE", "Anrede:", 0),
-        combo("ComboBox3", "TITEL", "Titel:", 0),
-        line("Edit1", "NAME", "Name:", 0),
-        line("Edit2", "VORNAME", "Vorname:", 0),
-        { .control = QStringLiteral("MaskEdit1"), .column = QStringLiteral("GEBDATUM"),
-          .label = QStringLiteral("Geburtsdatum:"), .kind = FieldKind::Date },
-        combo("ComboBox2", "ABTEILUNG", "Abteilung:", 0),
-        { .control = QStringLiteral("Memo1"), .column = QStringLiteral("BEMERKUNG"),
-          .label = QStringLiteral("Bemerkung:"), .kind = FieldKind::Memo, .maxLength = 255 },
-        flag("CheckBox1", "ARZT", "Ansprechpartner ist:"),
-        flag("CheckBox2", "KRANKENKASSE", ""),
-        flag("CheckBox3", "KRANKENHAUS", ""),
-        flag("CheckBox4", "HERSTELLER", ""),
-        flag("CheckBox5", "LIEFERANT", ""),
-        line("Edit4", "TELEFON1", "1.Telefon:", 1),
-        line("Edit5", "TELEFON2", "2.Telefon:", 1),
-        line("Edit3", "TELEFON3", "3.Telefon:", 1),
-        line("Edit6", "FAX", "Fax:", 1),
-        line("Edit7", "EMAIL", "Email:", 1),
+        lookup("ComboBox1", "ANREDE", "Anrede:", "ANREDE", 30),
+        lookup("ComboBox3", "TITEL", "Titel:", "TITEL", 30),
+        line("Edit1", "NAME", "Name:", 100, 0),
+        line("Edit2", "VORNAME", "Vorname:", 100, 0),
+        field("MaskEdit1", "GEBDATUM", QStringLiteral("Geburtsdatum:"), FieldKind::Date),
+        lookup("ComboBox2", "ABTEILUNG", "Abteilung:", "ABTEILUNG", 30),
+        memo("Memo1", "BEMERKUNG", QStringLiteral("Bemerkung:"), 255),
+        flag("CheckBox1", "ARZT", QStringLiteral("Ansprechpartner ist:")),
+        flag("CheckBox2", "KRANKENKASSE"),
+        flag("CheckBox3", "KRANKENHAUS"),
+        flag("CheckBox4", "HERSTELLER"),
+        flag("CheckBox5", "LIEFERANT"),
+        line("Edit4", "TELEFON1", "1.Telefon:", 100, 1),
+        line("Edit5", "TELEFON2", "2.Telefon:", 100, 1),
+        line("Edit3", "TELEFON3", "3.Telefon:", 100, 1),
+        line("Edit6", "FAX", "Fax:", 100, 1),
+        line("Edit7", "EMAIL", "Email:", 100, 1),
     };
     type.saveQuestion = SaveQuestion::Confirmation;
     type.blankEntry = QStringLiteral(" ");

@@ -1,33 +1,10 @@
 #include "ArztType.h"
 
+#include "families/EditorFields.h"
+
+using namespace editorfields;
+
 namespace {
-
-ListSource lookup(const QString& table)
-{
-    return { QStringLiteral("select * from %1 order by %1").arg(table), { table }, {} };
-}
-
-EditorField combo(const char* control, const char* column, const char* label, const QString& table, int width,
-                  int pane)
-{
-    return { .control = QString::fromLatin1(control), .column = QString::fromLatin1(column),
-             .label = QString::fromUtf8(label), .kind = FieldKind::Lookup, .maxLength = width,
-             .list = lookup(table), .pane = pane };
-}
-
-EditorField line(const char* control, const char* column, const char* label, int width, int pane,
-                 KeyFilter::Kind keys = KeyFilter::Kind::None, const QString& hint = {})
-{
-    return { .control = QString::fromLatin1(control), .column = QString::fromLatin1(column),
-             .label = QString::fromUtf8(label), .kind = FieldKind::Line, .maxLength = width, .keys = keys,
-             .hint = hint, .pane = pane };
-}
-
-EditorField memo(const char* control, const char* column, const char* label, int width, int pane)
-{
-    return { .control = QString::fromLatin1(control), .column = QString::fromLatin1(column),
-             .label = QString::fromUtf8(label), .kind = FieldKind::Memo, .maxLength = width, .pane = pane };
-}
 
 RecordType describe()
 {
@@ -78,31 +55,25 @@ RecordType describe()
 
     type.editorCaptions = { QStringLiteral("Neuen Arzt erfassen"), QStringLiteral("'Arzt' bearbeiten"),
                             QStringLiteral("Einzelübersicht eines Arztes") };
-    EditorField country = combo("ComboBox11", "LAND", "Land:", QStringLiteral("LAND"), 5, 0);
-    country.initialValue = QStringLiteral("D");
-    country.keepOnClear = true;
-    EditorField hospital { .control = QStringLiteral("ComboBox8"), .column = QStringLiteral("KHIDNR"),
-                           .label = QStringLiteral("Krankenhaus:"), .kind = FieldKind::Link,
-                           .list = { QStringLiteral("select NAME, KHIDNR from KRANKENHAUS where GELOESCHT='N' "
-                                                    "order by NAME"),
-                                     { QStringLiteral("NAME") }, QStringLiteral("KHIDNR") },
-                           .pane = 1 };
+    EditorField hospital = field("ComboBox8", "KHIDNR", QStringLiteral("Krankenhaus:"), FieldKind::Link, 0, 1);
+    hospital.list = { QStringLiteral("select NAME, KHIDNR from KRANKENHAUS where GELOESCHT='N' order by NAME"),
+                      { QStringLiteral("NAME") }, QStringLiteral("KHIDNR") };
     type.fields = {
-        combo("ComboBox1", "ANREDE", "Anrede:", QStringLiteral("ANREDE"), 30, 0),
-        combo("ComboBox2", "BRIEFANRDEDE", "Briefanrede:", QStringLiteral("BRIEFANREDE"), 30, 0),
-        combo("ComboBox3", "TITEL", "Titel:", QStringLiteral("TITEL"), 30, 0),
-        combo("ComboBox4", "NAMENSZUSATZ", "Namenszusatz:", QStringLiteral("NAMENSZUSATZ"), 30, 0),
+        lookup("ComboBox1", "ANREDE", "Anrede:", "ANREDE", 30, 0),
+        lookup("ComboBox2", "BRIEFANRDEDE", "Briefanrede:", "BRIEFANREDE", 30, 0),
+        lookup("ComboBox3", "TITEL", "Titel:", "TITEL", 30, 0),
+        lookup("ComboBox4", "NAMENSZUSATZ", "Namenszusatz:", "NAMENSZUSATZ", 30, 0),
         line("Edit1", "NAME", "Name:", 100, 0),
         line("Edit2", "VORNAME", "Vorname:", 100, 0),
         line("Edit3", "STRASSE", "Straße, Nr.:", 100, 0),
         line("Edit15", "PLZ", "PLZ:", 10, 0, KeyFilter::Kind::None, QStringLiteral("Nur Zahlen eingeben.")),
         line("Edit16", "ORT", "Ort:", 100, 0),
-        country,
+        country("ComboBox11"),
         memo("Memo1", "PRIVATADRESSE", "Privatadresse:", 100, 0),
         line("Edit13", "PRIVATTELEFON", "Privattelefon:", 100, 0, phone, telephoneHint),
-        combo("ComboBox5", "FACHARZT", "Facharzt:", QStringLiteral("FACHARZT"), 60, 1),
-        combo("ComboBox6", "FUNKTION", "Funktion:", QStringLiteral("FUNKTION"), 30, 1),
-        combo("ComboBox7", "ABTEILUNG", "Abteilung:", QStringLiteral("ABTEILUNG"), 30, 1),
+        lookup("ComboBox5", "FACHARZT", "Facharzt:", "FACHARZT", 60, 1),
+        lookup("ComboBox6", "FUNKTION", "Funktion:", "FUNKTION", 30, 1),
+        lookup("ComboBox7", "ABTEILUNG", "Abteilung:", "ABTEILUNG", 30, 1),
         hospital,
         line("Edit14", "PRAXIS", "Praxis:", 100, 1),
         line("Edit4", "TELEFON1", "1.Telefon:", 100, 1, phone, telephoneHint),
@@ -110,8 +81,7 @@ RecordType describe()
         line("Edit6", "FAX", "Fax:", 100, 1, phone, telephoneHint),
         line("Edit7", "EMAIL", "Email:", 100, 1),
         line("Edit8", "HOMEPAGE", "Homepage:", 100, 1),
-        { .control = QStringLiteral("MaskEdit1"), .column = QStringLiteral("ANLAGEDATUM"),
-          .label = QStringLiteral("Anlagedatum:"), .kind = FieldKind::CaptureDate, .pane = 1 },
+        captureDate("MaskEdit1", 1),
         memo("Memo2", "BEMERKUNG", "Bemerkung:", 200, 1),
         memo("Memo3", "NOTIZEN", "Notizen:", 200, 1),
     };
@@ -124,7 +94,7 @@ RecordType describe()
 
     type.searchCaption = QStringLiteral("Arzt-Suche");
     type.criteria = {
-        { "ComboBox1", "Facharzt:", ConditionShape::EqualsListValue, "FACHARZT", lookup(QStringLiteral("FACHARZT")) },
+        { "ComboBox1", "Facharzt:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable(QStringLiteral("FACHARZT")) },
         { "Edit1", "Name:", ConditionShape::ContainsUpper, "NAME", {}, "NAME" },
         { "Edit2", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
         { "Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },

@@ -3,6 +3,7 @@
 #include "BenutzerContext.h"
 #include "TBenutzerNeuForm.h"
 #include "data/DataModules.h"
+#include "families/FieldControls.h"
 #include "families/ListFrame.h"
 #include "data/LinkEntry.h"
 #include "data/firebird/DbError.h"
@@ -48,22 +49,11 @@ TBenutzerForm::TBenutzerForm(QWidget* parent)
     m_delete->setVisible(!review);
 
     DataModules::current().module2().IBTransaction1.ensureActive();
-    try {
-        db::Query patients(DataModules::current().module4().IBTransaction4,
-                           QStringLiteral("select distinct NAME, VORNAME, PIDNR from PATIENT where GELOESCHT='N' "
-                                          "order by NAME"));
-        patients.execute();
-        while (patients.next())
-            m_patients->addItem(linkEntry(patientDisplay(patients.text("NAME"), patients.text("VORNAME")),
-                                          patients.text("PIDNR")));
-    } catch (const db::Error&) {
+    if (!fieldcontrols::fillPatients(m_patients, QStringLiteral("select distinct NAME, VORNAME, PIDNR from PATIENT "
+                                                                "where GELOESCHT='N' order by NAME")))
         m_patients->clear();
-    }
-    int own = 0;
-    for (int i = 0; i < m_patients->count(); ++i)
-        if (entryHasKey(m_patients->itemText(i), context.BenutzerListePIDNR))
-            own = i;
-    m_patients->setCurrentIndex(m_patients->count() > 0 ? own : -1);
+    const int own = fieldcontrols::lastEntryWithKey(*m_patients, context.BenutzerListePIDNR);
+    m_patients->setCurrentIndex(m_patients->count() > 0 ? qMax(own, 0) : -1);
     m_patients->setEnabled(context.BenutzerListeAlle);
     connect(m_patients, &QComboBox::currentIndexChanged, this, &TBenutzerForm::ComboBox1Change);
 

@@ -3,6 +3,7 @@
 #include "BenutzerContext.h"
 #include "data/DataModules.h"
 #include "families/EditorFrame.h"
+#include "families/FieldControls.h"
 #include "data/LinkEntry.h"
 #include "data/Passwords.h"
 #include "data/firebird/DbError.h"
@@ -49,10 +50,9 @@ TBenutzerNeuForm::TBenutzerNeuForm(QWidget* parent)
     if (m_modus == 0) {
         setWindowTitle(QStringLiteral("Neuen Benutzer anlegen"));
         Button3Click();
-        if (!context.BenutzerPatientVorwahl.isEmpty())
-            for (int i = 0; i < m_patients->count(); ++i)
-                if (entryHasKey(m_patients->itemText(i), context.BenutzerPatientVorwahl))
-                    m_patients->setCurrentIndex(i);
+        if (const int preset = fieldcontrols::lastEntryWithKey(*m_patients, context.BenutzerPatientVorwahl);
+            preset >= 0)
+            m_patients->setCurrentIndex(preset);
         m_patients->setEnabled(context.BenutzerPatientWahl && m_mayManage);
         if (!m_mayManage)
             makeReadOnly(); // creating users needs the user right
@@ -116,16 +116,8 @@ void TBenutzerNeuForm::buildWindow()
 
 void TBenutzerNeuForm::fillPatients()
 {
-    try {
-        db::Query patients(DataModules::current().module4().IBTransaction4,
-                           QStringLiteral("select NAME, VORNAME, PIDNR from PATIENT where GELOESCHT='N' order by NAME"));
-        patients.execute();
-        while (patients.next())
-            m_patients->addItem(linkEntry(patientDisplay(patients.text("NAME"), patients.text("VORNAME")),
-                                          patients.text("PIDNR")));
-    } catch (const db::Error&) {
+    if (!fieldcontrols::fillPatients(m_patients))
         m_patients->clear();
-    }
     m_patients->setCurrentIndex(-1);
 }
 
@@ -150,9 +142,8 @@ void TBenutzerNeuForm::load()
     } catch (const db::Error& error) {
         dialogs::message(this, error.message());
     }
-    for (int i = 0; i < m_patients->count(); ++i)
-        if (entryHasKey(m_patients->itemText(i), context.BenutzerID))
-            m_patients->setCurrentIndex(i);
+    if (const int own = fieldcontrols::lastEntryWithKey(*m_patients, context.BenutzerID); own >= 0)
+        m_patients->setCurrentIndex(own);
 }
 
 void TBenutzerNeuForm::makeReadOnly()

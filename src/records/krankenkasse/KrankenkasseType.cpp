@@ -54,6 +54,7 @@ RecordType describe()
     EditorField anlagedatum = captureDate("MaskEdit1", 1);
     anlagedatum.hint = QStringLiteral("Dieses Feld kann nicht bearbeitet werden - es wird vom System vorgegeben!");
     anlagedatum.keepOnClear = true;
+    anlagedatum.hidden = true;
     EditorField versicherungstyp { .control = QStringLiteral("RadioGroup1"), .label = QStringLiteral("Versicherungstyp"),
                                    .kind = FieldKind::Choice, .keepOnClear = true, .pane = 1,
                                    .choices = { { QStringLiteral("Gesetzlich"), QStringLiteral("GKV") },

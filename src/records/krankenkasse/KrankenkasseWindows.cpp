@@ -12,31 +12,11 @@
 #include "widgets/fields/DateField.h"
 #include "widgets/grid/DataGrid.h"
 
-#include <QFormLayout>
-
 namespace {
 
 // The grid columns whose cells open the text window; the key names the column.
 constexpr int bemerkungColumn = 16;
 constexpr int notizenColumn = 17;
-
-bool holds(QLayoutItem* item, QWidget* control)
-{
-    return item && (item->widget() == control || (item->layout() && item->layout()->indexOf(control) >= 0));
-}
-
-// Hides the form row of the control, its label with it.
-void hideRowOf(QWidget* control)
-{
-    for (QFormLayout* form : control->window()->findChildren<QFormLayout*>()) {
-        for (int row = 0; row < form->rowCount(); ++row) {
-            if (holds(form->itemAt(row, QFormLayout::FieldRole), control)) {
-                form->setRowVisible(row, false);
-                return;
-            }
-        }
-    }
-}
 
 } // namespace
 
@@ -98,9 +78,7 @@ TKKNeuForm::TKKNeuForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("KKNeuForm"));
     // The date of capture is the system's: today unless a stored record brings its own.
-    QWidget* anlagedatum = control(QStringLiteral("MaskEdit1"));
-    static_cast<DateField*>(anlagedatum)->setDate(Clock::today());
-    hideRowOf(anlagedatum);
+    static_cast<DateField*>(control(QStringLiteral("MaskEdit1")))->setDate(Clock::today());
     FormCreate();
 }
 

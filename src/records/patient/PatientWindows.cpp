@@ -2,6 +2,7 @@
 
 #include "PatientType.h"
 #include "app/commands/CommandTable.h"
+#include "families/FieldControls.h"
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
@@ -123,11 +124,8 @@ void TPatientNeuForm::SpeedButton3Click()
     }
     insurers->addItem(type().blankEntry);
     // The insurer just captured, or else the one chosen before; never silently none.
-    const QString wanted = created > 0 ? QString::number(created) : previous;
-    int index = insurers->count() - 1;
-    for (int i = 0; i < insurers->count(); ++i)
-        if (!wanted.isEmpty() && entryHasKey(insurers->itemText(i), wanted))
-            index = i;
+    const int found = fieldcontrols::lastEntryWithKey(*insurers, created > 0 ? QString::number(created) : previous);
+    const int index = found >= 0 ? found : insurers->count() - 1;
     insurers->setCurrentIndex(index);
     QApplication::restoreOverrideCursor();
 }
