@@ -146,6 +146,13 @@ void OverviewWindow::FormCreate()
     look::paintBackground(m_panel, review ? reviewColour : look::editMode());
     m_delete->setVisible(!review);
     m_change->setVisible(!review);
+    m_reload->setText(m_type.reloadCaption);
+    if (m_type.createEndsWithReload) {
+        // The list opens in the default order; a list in the first sort order would only
+        // be read and replaced.
+        BitBtn1Click();
+        return;
+    }
     // The sort handler loads the list again in its first order; when that is the default
     // order the first load would only be read and thrown away.
     if (m_type.sorts.empty() || m_type.sorts.front().orderBy != m_type.defaultOrder)
@@ -154,9 +161,6 @@ void OverviewWindow::FormCreate()
     m_sort->setCurrentIndex(0);
     m_sort->blockSignals(false);
     ComboBox1Change();
-    m_reload->setText(m_type.reloadCaption);
-    if (m_type.createEndsWithReload)
-        BitBtn1Click();
 }
 
 bool OverviewWindow::load(const ListStatement& statement)
