@@ -48,7 +48,6 @@ protected:
     void FormCreate();
     void changeEvent(QEvent* event) override;
 
-    QWidget* topPanel() const { return m_panel; }
 
 private:
     void buildWindow();

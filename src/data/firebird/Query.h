@@ -35,8 +35,6 @@ public:
     const QString& sql() const { return m_sql; }
     Transaction& transaction() const { return m_transaction; }
 
-    // One entry per position, upper-case; a name may occur at several positions.
-    const QStringList& parameterNames() const { return m_parameterNames; }
     // Binds every position that carries this name (case-insensitive).
     Query& bind(const QString& name, const Value& value);
     Query& bind(int position, const Value& value);
