@@ -112,7 +112,7 @@ PatientScope OverviewWindow::scope() const
         return { false, m_context.listePIDNR };
     if (m_type.patientBinding.allWithRight)
         return { true, {} };
-    return { false, m_patients ? linkKey(m_patients->currentText()) : m_context.listePIDNR };
+    return { false, m_patients ? fieldcontrols::chosenKey(*m_patients) : m_context.listePIDNR };
 }
 
 void OverviewWindow::fillPatients()

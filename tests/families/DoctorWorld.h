@@ -34,6 +34,8 @@ public:
 
     testsupport::ScriptedDialogs& dialogs() { return *m_dialogs; }
     testsupport::ScriptedModal::Guard& modal() { return m_modal; }
+    // Where the database lies, for a second attachment that plays another program instance.
+    db::ConnectionParams params() const { return m_database.params(); }
 
     // Inserts one row, commits, and returns its key (the largest key of the table).
     int insert(const QString& table, const QString& key, Columns columns);

@@ -25,6 +25,15 @@ using testsupport::ScriptedModal;
 
 namespace {
 
+bool choose(QWidget& window, const char* list, const QString& entry)
+{
+    auto* box = window.findChild<QComboBox*>(QString::fromLatin1(list));
+    const int index = box ? box->findText(entry, Qt::MatchExactly) : -1;
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    return index >= 0;
+}
+
 template <typename T>
 T* child(QWidget& window, const char* name)
 {
@@ -247,6 +256,30 @@ private slots:
         editor.Button1Click();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where EMAIL = 'anna@example.de' and PIDNR = 2")), 1);
+    }
+
+    void aNameWithANumberInParenthesesNeverRepointsTheInsurer()
+    {
+        // The stored key is kept beside each entry; "Zzz Kasse (1)" must not pass for insurer 1.
+        ScriptedDialogs::Guard dialogs;
+        execute(QStringLiteral("insert into KRANKENKASSE (KASSENAME) values ('Zzz Kasse (1)')"));
+        open(1, QStringLiteral("2"), true);
+        patientContext().id = 2;
+        TPatientNeuForm editor;
+        QCOMPARE(child<QComboBox>(editor, "ComboBox5")->currentText(), QStringLiteral("AOK Bayern, (1)"));
+        dialogs->answerYes();
+        dialogs->answerNo();
+        editor.Button1Click();
+        QCOMPARE(dialogs->messages().last(), QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
+        QCOMPARE(count(QStringLiteral("select KIDNR from PATIENT where PIDNR = 2")), 1);
+
+        patientContext().modus = 1;
+        TPatientNeuForm again;
+        QVERIFY(choose(again, "ComboBox5", QStringLiteral("Zzz Kasse (1), (2)")));
+        dialogs->answerYes();
+        dialogs->answerNo();
+        again.Button1Click();
+        QCOMPARE(count(QStringLiteral("select KIDNR from PATIENT where PIDNR = 2")), 2);
     }
 
 private:

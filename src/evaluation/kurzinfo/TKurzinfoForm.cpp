@@ -4,6 +4,7 @@
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
+#include "families/FieldControls.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"
@@ -156,7 +157,6 @@ void TKurzinfoForm::showEntry(const KurzinfoType& type)
         }
         m_captions[line]->setText(entry.caption);
         m_captions[line]->show();
-        m_edits[line]->setMaxLength(entry.maxLength);
         m_edits[line]->setText(value);
         if (entry.widthPixels > 0)
             m_edits[line]->setFixedWidth(entry.widthPixels);
@@ -174,12 +174,18 @@ void TKurzinfoForm::Button1Click()
         std::array<QString, 7> written;
         int line = 0;
         int text = 0;
+        // Whatever cannot be stored is refused here, while the entries are still on screen.
         for (const KurzinfoLine& entry : type->lines) {
-            QString value = entry.textField ? m_texts[text++]->toPlainText() : m_edits[line++]->text();
-            // A long text is checked where it is stored, never cut here.
-            if (entry.maxLength > 0 && !entry.textField)
-                value.truncate(entry.maxLength);
-            written[size_t(entry.buffer)] = value;
+            QWidget* field = entry.textField ? static_cast<QWidget*>(m_texts[text]) : m_edits[line];
+            const QString value = entry.textField ? m_texts[text++]->toPlainText() : m_edits[line++]->text();
+            try {
+                written[size_t(entry.buffer)] = fieldcontrols::storableText(
+                    QString(entry.caption).remove(QLatin1Char(':')).trimmed(), value, entry.maxLength);
+            } catch (const fieldcontrols::InputError& error) {
+                dialogs::message(this, error.message);
+                field->setFocus();
+                return;
+            }
         }
         m_exchange.werte = written;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -10,6 +11,9 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class TimeField;
+namespace db {
+class Transaction;
+}
 
 // "Geburtsdaten": the one birth record of the patient in geburtContext(), captured (mode 0),
 // changed (1) or shown read-only (2). Whether the patient already has a record decides
@@ -37,6 +41,8 @@ private:
     void buildWindow();
     void applyMode();
     bool StoreRecord();
+    // The record version of the stored birth record as this transaction sees it; none when it is gone.
+    std::optional<qint64> storedVersion(db::Transaction& transaction) const;
     bool chooseFile();
     // The box, the file button and "Bild anzeigen" follow whether a path is attached.
     void showAttachment();
@@ -44,6 +50,7 @@ private:
     quint8 m_modus;
     qint32 m_patientId;
     qint32 m_gebIdNr = 0;
+    qint64 m_version = 0; // of the record when it was loaded or last saved
 
     QWidget* m_panel = nullptr;
     TimeField* m_time = nullptr;     // MaskEdit1

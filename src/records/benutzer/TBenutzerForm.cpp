@@ -99,7 +99,7 @@ void TBenutzerForm::buildWindow()
 
 QString TBenutzerForm::chosenPatient() const
 {
-    return linkKey(m_patients->currentText());
+    return fieldcontrols::chosenKey(*m_patients);
 }
 
 void TBenutzerForm::loadUsers(const QString& pidnr)

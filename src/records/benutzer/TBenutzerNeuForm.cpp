@@ -4,11 +4,12 @@
 #include "data/DataModules.h"
 #include "families/EditorFrame.h"
 #include "families/FieldControls.h"
-#include "data/LinkEntry.h"
 #include "data/Passwords.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WriteUnit.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 
@@ -126,7 +127,8 @@ void TBenutzerNeuForm::load()
     const BenutzerContext& context = benutzerContext();
     try {
         db::Query user(DataModules::current().module2().IBTransaction1,
-                       QStringLiteral("select LOGNAME, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, RPLANUNG, RBENUTZER "
+                       QStringLiteral("select LOGNAME, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, RPLANUNG, RBENUTZER, "
+                                      "RDB$RECORD_VERSION as SALVORIA_VERSION "
                                       "from BENUTZER where PIDNR = :PIDNR and LOGNAME = :LOGNAME"));
         user.bind(0, context.BenutzerID.toLongLong());
         user.bind(1, context.BenutzerLogname);
@@ -134,13 +136,14 @@ void TBenutzerNeuForm::load()
         if (!user.next())
             return;
         m_name->setText(user.text("LOGNAME"));
+        m_version = user.integer("SALVORIA_VERSION");
         for (int i = 0; i < 6; ++i) {
             const QString value = user.text(rights[i].column);
             if (value == QLatin1String("J") || value == QLatin1String("N"))
                 m_rights[i]->setChecked(value == QLatin1String("J"));
         }
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
     }
     if (const int own = fieldcontrols::lastEntryWithKey(*m_patients, context.BenutzerID); own >= 0)
         m_patients->setCurrentIndex(own);
@@ -185,7 +188,7 @@ void TBenutzerNeuForm::Button1Click()
 {
     if (m_modus > 1 || !m_save->isEnabled())
         return;
-    const QString patient = linkKey(m_patients->currentText());
+    const QString patient = fieldcontrols::chosenKey(*m_patients);
     if (patient.isEmpty()) {
         dialogs::message(this, QStringLiteral("Sie müssen einen Patienten auswählen!"));
         m_patients->setFocus();
@@ -218,7 +221,7 @@ void TBenutzerNeuForm::Button1Click()
             return;
         }
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
         return;
     }
     const QString hash = m_password->text().isEmpty() ? QString() : hashPassword(m_password->text());
@@ -230,28 +233,34 @@ bool TBenutzerNeuForm::store(const QString& hash)
 {
     const BenutzerContext& context = benutzerContext();
     db::Transaction& transaction = DataModules::current().module4().IBTransaction4;
+    if (m_modus == 1 && !m_version) {
+        dialogs::message(this, QStringLiteral("Der Benutzer wurde inzwischen gelöscht. Die Daten wurden NICHT gespeichert!"));
+        return false;
+    }
     try {
-        transaction.ensureActive();
+        db::WriteUnit unit(transaction);
         std::unique_ptr<db::Query> statement;
         if (m_modus == 0) {
             statement = std::make_unique<db::Query>(
                 transaction, QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RBENUTZER, RMESSWERTE, RPATIENT, "
                                             "RKOSTEN, REREIGNIS, RPLANUNG) values (:LOGNAME, :PW, :PIDNR, :RBENUTZER, "
                                             ":RMESSWERTE, :RPATIENT, :RKOSTEN, :REREIGNIS, :RPLANUNG)"));
-            statement->bind(QStringLiteral("PIDNR"), linkKey(m_patients->currentText()).toLongLong());
+            statement->bind(QStringLiteral("PIDNR"), fieldcontrols::chosenKey(*m_patients).toLongLong());
         } else if (m_mayManage) {
             // Only the row that was loaded; the password only when a new one was typed.
             statement = std::make_unique<db::Query>(
                 transaction, QStringLiteral("update BENUTZER set LOGNAME = :LOGNAME, %1RBENUTZER = :RBENUTZER, "
                                             "RMESSWERTE = :RMESSWERTE, RPATIENT = :RPATIENT, RKOSTEN = :RKOSTEN, "
                                             "REREIGNIS = :REREIGNIS, RPLANUNG = :RPLANUNG "
-                                            "where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME")
+                                            "where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME "
+                                            "and RDB$RECORD_VERSION = :SALVORIA_VERSION")
                                  .arg(hash.isEmpty() ? QString() : QStringLiteral("PW = :PW, ")));
         } else {
             if (hash.isEmpty())
                 return true; // nothing he may change was changed
             statement = std::make_unique<db::Query>(
-                transaction, QStringLiteral("update BENUTZER set PW = :PW where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME"));
+                transaction, QStringLiteral("update BENUTZER set PW = :PW where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME "
+                                            "and RDB$RECORD_VERSION = :SALVORIA_VERSION"));
         }
         if (m_modus == 0 || m_mayManage) {
             statement->bind(QStringLiteral("LOGNAME"), m_name->text());
@@ -263,12 +272,21 @@ bool TBenutzerNeuForm::store(const QString& hash)
         if (m_modus == 1) {
             statement->bind(QStringLiteral("PIDNR"), context.BenutzerID.toLongLong());
             statement->bind(QStringLiteral("OLDLOGNAME"), context.BenutzerLogname);
+            statement->bind(QStringLiteral("SALVORIA_VERSION"), *m_version);
         }
         statement->execute();
-        transaction.commitRetaining();
+        if (m_modus == 1 && statement->rowsAffected() == 0) {
+            dialogs::message(this, QStringLiteral("Der Benutzer wurde inzwischen von einem anderen Benutzer geändert "
+                                                  "oder gelöscht. Die Daten wurden NICHT gespeichert! Bitte öffnen Sie "
+                                                  "ihn erneut."));
+            return false;
+        }
+        unit.commit();
         return true;
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error, [](const QString& column) {
+                             return column == QLatin1String("LOGNAME") ? QStringLiteral("Anmelde-Name") : QString();
+                         }));
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,7 @@ private:
     quint8 m_modus;
     bool m_mayManage;    // the signed-in user has the user right
     bool m_ownRow = false;
+    std::optional<qint64> m_version; // of the loaded row; none when it was not found
     QComboBox* m_patients;
     QLineEdit* m_name;
     QLineEdit* m_password;

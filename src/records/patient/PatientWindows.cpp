@@ -92,14 +92,14 @@ void TPatientNeuForm::SpeedButton2Click()
 {
     KurzinfoExchange exchange;
     exchange.typ = 9;
-    exchange.id = linkKey(text(QStringLiteral("ComboBox5"))).left(25);
+    exchange.id = fieldcontrols::chosenKey(*qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")))).left(25);
     showKurzinfo(exchange, this);
 }
 
 void TPatientNeuForm::SpeedButton3Click()
 {
     auto* insurers = qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")));
-    const QString previous = linkKey(insurers->currentText());
+    const QString previous = fieldcontrols::chosenKey(*insurers);
     qint32 created = 0;
     {
         RecordContext& insurer = kkContext();
@@ -116,7 +116,7 @@ void TPatientNeuForm::SpeedButton3Click()
                        QStringLiteral("select KASSENAME, KIDNR from KRANKENKASSE order by KASSENAME"));
         rows.execute();
         while (rows.next())
-            insurers->addItem(linkEntry(rows.text("KASSENAME"), rows.text("KIDNR")));
+            fieldcontrols::addLinkEntry(insurers, rows.text("KASSENAME"), rows.text("KIDNR"));
     } catch (const db::Error&) {
         QApplication::restoreOverrideCursor();
         dialogs::message(this, QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));
