@@ -40,6 +40,7 @@ EditorWindow::EditorWindow(const RecordType& type, QWidget* parent)
     , m_type(type)
     , m_context(*type.context)
     , m_modus(type.context->modus)
+    , m_unsaved(this)
 {
     buildWindow();
 }
@@ -99,7 +100,7 @@ void EditorWindow::FormCreate()
         }
     }
     applyMode();
-    rememberShownValues();
+    m_unsaved.remember();
     if (m_type.sizeableEditor)
         resize(sizeHint());
     else
@@ -176,24 +177,9 @@ void EditorWindow::WriteData()
     }
 }
 
-QStringList EditorWindow::shownValues() const
-{
-    QStringList shown;
-    for (const EditorField& field : m_type.fields)
-        shown << fieldcontrols::text(control(field.control));
-    return shown;
-}
-
-void EditorWindow::rememberShownValues()
-{
-    m_unchanged = shownValues();
-}
-
 void EditorWindow::reject()
 {
-    if (m_modus <= 1 && shownValues() != m_unchanged
-        && !dialogs::confirm(this, QStringLiteral("Ihre Eingaben sind noch nicht gespeichert. "
-                                                  "Wollen Sie das Fenster trotzdem schließen?")))
+    if (m_modus <= 1 && !m_unsaved.mayDiscard())
         return;
     QDialog::reject();
 }
@@ -228,7 +214,7 @@ bool EditorWindow::lookupAndDateCheck()
                         && rows.text(check.columns.at(i)).compare(text(check.controls.at(i)), Qt::CaseInsensitive) == 0;
             }
         } catch (const db::Error& error) {
-            dialogs::message(this, error.message());
+            dialogs::message(this, databaseFailureMessage(error));
             return false;
         }
     }
@@ -259,7 +245,7 @@ void EditorWindow::Button1Click()
     }
     if (!storeRecord(*input))
         return;
-    rememberShownValues();
+    m_unsaved.remember();
     dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
     if (!dialogs::confirm(this, m_type.moreQuestion)) {
         accept();
@@ -277,7 +263,7 @@ void EditorWindow::Button1Click()
         setWindowTitle(m_type.editorCaptions[0]);
     }
     Button3Click();
-    rememberShownValues();
+    m_unsaved.remember();
     if (!m_type.fields.empty())
         control(m_type.fields.front().control)->setFocus();
 }
@@ -408,7 +394,7 @@ void EditorWindow::explainMissedUpdate()
                                               "Wollen Sie die gespeicherten Daten neu laden? "
                                               "Ihre Eingaben in diesem Fenster gehen dabei verloren."))) {
         WriteData();
-        rememberShownValues();
+        m_unsaved.remember();
     }
 }
 

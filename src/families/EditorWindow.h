@@ -3,6 +3,7 @@
 #include "RecordType.h"
 
 #include "data/firebird/Value.h"
+#include "widgets/UnsavedInput.h"
 
 #include <QDialog>
 #include <map>
@@ -68,9 +69,6 @@ private:
     // it was loaded. Says so and, for a change, offers to load the stored data.
     void explainMissedUpdate();
     int columnWidth(const QString& column) const;
-    // What the fields show, to tell whether the user changed anything since the last load or save.
-    QStringList shownValues() const;
-    void rememberShownValues();
 
     void buildWindow();
     void composeAddress(const QString& control);
@@ -93,5 +91,5 @@ private:
     QString m_composedPrivate;
     qint32 m_storedId = 0;
     std::optional<qint64> m_loadedVersion; // the row's record version when it was loaded
-    QStringList m_unchanged;
+    UnsavedInput m_unsaved;
 };

@@ -4,7 +4,6 @@
 #include "ListFrame.h"
 #include "SearchConditions.h"
 #include "data/DataModules.h"
-#include "data/LinkEntry.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"

@@ -131,6 +131,27 @@ private slots:
         QCOMPARE(text(QStringLiteral("select RMESSWERTE from BENUTZER where LOGNAME = 'anna2'")), QStringLiteral("N"));
     }
 
+    void rightsChangedMeanwhileByAnotherManagerAreNotOverwritten()
+    {
+        ScriptedDialogs::Guard dialogs;
+        openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
+        TBenutzerNeuForm editor;
+        {
+            db::Connection other(m_database->params());
+            db::Transaction theirs(other);
+            db::Query(theirs, QStringLiteral("update BENUTZER set RKOSTEN = 'J' where LOGNAME = 'anna'")).execute();
+            theirs.commit();
+        }
+        child<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(dialogs->messages(),
+                 QStringList { "Der Benutzer wurde inzwischen von einem anderen Benutzer geändert oder gelöscht. "
+                               "Die Daten wurden NICHT gespeichert! Bitte öffnen Sie ihn erneut." });
+        QCOMPARE(editor.result(), 0);
+        QCOMPARE(text(QStringLiteral("select RKOSTEN from BENUTZER where LOGNAME = 'anna'")), QStringLiteral("J"));
+        QCOMPARE(text(QStringLiteral("select RMESSWERTE from BENUTZER where LOGNAME = 'anna'")), QStringLiteral("N"));
+    }
+
     void differingPasswordsAreRefusedAndCleared()
     {
         ScriptedDialogs::Guard dialogs;

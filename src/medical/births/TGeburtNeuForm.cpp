@@ -86,11 +86,13 @@ TGeburtNeuForm::TGeburtNeuForm(QWidget* parent)
     : QDialog(parent)
     , m_modus(geburtContext().GeburtModus)
     , m_patientId(geburtContext().PatientID)
+    , m_unsaved(this)
 {
     setObjectName(QStringLiteral("GeburtNeuForm"));
     setWindowTitle(QStringLiteral("Geburtsdaten"));
     buildWindow();
     applyMode();
+    m_unsaved.remember();
     setFixedSize(sizeHint());
     look::scaleToScreen(this);
 }
@@ -280,7 +282,14 @@ void TGeburtNeuForm::Button3Click()
 
 void TGeburtNeuForm::Button2Click()
 {
-    reject();
+    QDialog::reject();
+}
+
+void TGeburtNeuForm::reject()
+{
+    if (m_modus <= 1 && !m_unsaved.mayDiscard())
+        return;
+    QDialog::reject();
 }
 
 void TGeburtNeuForm::Button1Click()
@@ -291,12 +300,16 @@ void TGeburtNeuForm::Button1Click()
         dialogs::message(this, QStringLiteral("Es ist kein Patient ausgewählt."));
         return;
     }
+    const std::optional<Values> values = collectInput();
+    if (!values)
+        return;
     if (!dialogs::meldungsfenster(this, QStringLiteral("Wollen Sie die Daten speichern?"))) {
         dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
         return;
     }
-    if (!StoreRecord())
+    if (!StoreRecord(*values))
         return;
+    m_unsaved.remember();
     dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
     if (!dialogs::confirm(this, QStringLiteral("Wollen Sie noch Weiteres speichern?"))) {
         accept();
@@ -308,19 +321,19 @@ void TGeburtNeuForm::Button1Click()
         setWindowTitle(captions[1]);
     }
     WriteData();
+    m_unsaved.remember();
     m_time->setFocus();
 }
 
-bool TGeburtNeuForm::StoreRecord()
+std::optional<TGeburtNeuForm::Values> TGeburtNeuForm::collectInput()
 {
-    db::Transaction& transaction = DataModules::current().module1().IBTransaction1;
     try {
         const QString path = capped(m_path, QStringLiteral("Datei"), 255).trimmed();
         if (!m_time->isEmpty() && !m_time->time().isValid())
             throw InputError { QStringLiteral("Die Uhrzeit „%1“ gibt es nicht. Geben Sie die Zeit bitte wie folgt ein: 09:15")
                                    .arg(m_time->text().trimmed()) };
         const int kind = attachedfile::kindOf(path);
-        const std::vector<std::pair<QString, db::Value>> values {
+        return Values {
             { QStringLiteral("GEBURTSZEIT"), m_time->time() },
             { QStringLiteral("GESCHLECHT"), m_sex->currentText() },
             { QStringLiteral("GEWICHT"), measure(m_weight, QStringLiteral("Gewicht")) },
@@ -338,6 +351,16 @@ bool TGeburtNeuForm::StoreRecord()
             { QStringLiteral("DATEIPFAD"), path },
             { QStringLiteral("PIDNR"), m_patientId },
         };
+    } catch (const InputError& error) {
+        dialogs::message(this, error.message);
+        return std::nullopt;
+    }
+}
+
+bool TGeburtNeuForm::StoreRecord(const Values& values)
+{
+    db::Transaction& transaction = DataModules::current().module1().IBTransaction1;
+    try {
         db::WriteUnit unit(transaction);
         if (m_gebIdNr != 0) {
             db::Query update(transaction,

@@ -43,6 +43,7 @@ TBenutzerNeuForm::TBenutzerNeuForm(QWidget* parent)
     : QDialog(parent)
     , m_modus(benutzerContext().BenutzerModus)
     , m_mayManage(benutzerContext().angemeldet.RechtBenutzer)
+    , m_unsaved(this)
 {
     setObjectName(QStringLiteral("BenutzerNeuForm"));
     buildWindow();
@@ -69,6 +70,7 @@ TBenutzerNeuForm::TBenutzerNeuForm(QWidget* parent)
         if (m_modus == 2 || (!m_mayManage && !m_ownRow))
             makeReadOnly();
     }
+    m_unsaved.remember();
     setFixedSize(sizeHint());
     look::scaleToScreen(this);
 }
@@ -109,8 +111,9 @@ void TBenutzerNeuForm::buildWindow()
     const EditorFrame frame(this, form, QStringLiteral("&Speichern"));
     look::paintBackground(frame.panel, m_modus == 2 ? look::reviewMode() : look::editMode());
     m_save = frame.save;
-    connect(frame.close, &QToolButton::clicked, this, &QDialog::reject);
-    connect(frame.end, &QPushButton::clicked, this, &QDialog::reject);
+    // The documented buttons close at once; only Esc and the window frame ask.
+    connect(frame.close, &QToolButton::clicked, this, [this] { QDialog::reject(); });
+    connect(frame.end, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     connect(frame.clear, &QPushButton::clicked, this, &TBenutzerNeuForm::Button3Click);
     connect(m_save, &QPushButton::clicked, this, &TBenutzerNeuForm::Button1Click);
 }
@@ -227,6 +230,13 @@ void TBenutzerNeuForm::Button1Click()
     const QString hash = m_password->text().isEmpty() ? QString() : hashPassword(m_password->text());
     if (store(hash))
         accept();
+}
+
+void TBenutzerNeuForm::reject()
+{
+    if (m_modus <= 1 && m_save->isEnabled() && !m_unsaved.mayDiscard())
+        return;
+    QDialog::reject();
 }
 
 bool TBenutzerNeuForm::store(const QString& hash)

@@ -8,7 +8,6 @@
 #include "data/firebird/Query.h"
 #include "records/krankenkasse/KrankenkasseType.h"
 #include "records/krankenkasse/KrankenkasseWindows.h"
-#include "data/LinkEntry.h"
 #include "evaluation/kurzinfo/TKurzinfoForm.h"
 #include "medical/births/GeburtContext.h"
 #include "medical/births/TGeburtNeuForm.h"
