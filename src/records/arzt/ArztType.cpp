@@ -94,12 +94,12 @@ RecordType describe()
 
     type.searchCaption = QStringLiteral("Arzt-Suche");
     type.criteria = {
-        { "ComboBox1", "Facharzt:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable(QStringLiteral("FACHARZT")) },
-        { "Edit1", "Name:", ConditionShape::ContainsUpper, "NAME", {}, "NAME" },
-        { "Edit2", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
-        { "Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },
-        { "Edit4", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT" },
-        { "Edit5", "Telefonnr.:", ConditionShape::TelephoneDigits, "TELEFON1" },
+        criterion("ComboBox1", "Facharzt:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable(QStringLiteral("FACHARZT"))),
+        criterion("Edit1", "Name:", ConditionShape::ContainsUpper, "NAME", {}, "NAME"),
+        criterion("Edit2", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ"),
+        criterion("Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE"),
+        criterion("Edit4", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT"),
+        criterion("Edit5", "Telefonnr.:", ConditionShape::TelephoneDigits, "TELEFON1"),
     };
     type.defaultSearchOrder = QStringLiteral("FACHARZT");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");

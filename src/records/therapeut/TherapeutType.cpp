@@ -94,13 +94,13 @@ RecordType describe()
 
     type.searchCaption = QStringLiteral("  Therapeut-Suche");
     type.criteria = {
-        { "ComboBox1", "Fachgebiet:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable("FACHGEBIET"),
-          "FACHARZT" },
-        { "Edit2", "Name:", ConditionShape::ContainsUpper, "NAME" },
-        { "Edit3", "Strasse:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },
-        { "Edit4", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
-        { "Edit5", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT" },
-        { "Edit6", "Telefon-Nr:", ConditionShape::TelephoneDigits, "TELEFON1" },
+        criterion("ComboBox1", "Fachgebiet:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable("FACHGEBIET"),
+          "FACHARZT"),
+        criterion("Edit2", "Name:", ConditionShape::ContainsUpper, "NAME"),
+        criterion("Edit3", "Strasse:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE"),
+        criterion("Edit4", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ"),
+        criterion("Edit5", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT"),
+        criterion("Edit6", "Telefon-Nr:", ConditionShape::TelephoneDigits, "TELEFON1"),
     };
     type.defaultSearchOrder = QStringLiteral("NAME");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");
