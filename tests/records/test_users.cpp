@@ -12,6 +12,7 @@
 #include "records/benutzer/BenutzerWindows.h"
 #include "records/benutzer/TBenutzerForm.h"
 #include "records/benutzer/TBenutzerNeuForm.h"
+#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 
 #include <QCheckBox>
@@ -229,6 +230,35 @@ private slots:
         QCOMPARE(text(QStringLiteral("select GELOESCHT from BENUTZER where LOGNAME = 'anna'")), QStringLiteral("J"));
         QCOMPARE(text(QStringLiteral("select GELOESCHT from BENUTZER where LOGNAME = 'anna2'")), QStringLiteral("N"));
         QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).outcome, UserCheckResult::Outcome::Unknown);
+    }
+
+    void aSecondDeleteNeedsANewChoice()
+    {
+        ScriptedDialogs::Guard dialogs;
+        BenutzerContext& context = benutzerContext();
+        context.angemeldet = manager();
+        context.BenutzerModus = 1;
+        context.BenutzerListePIDNR = QStringLiteral("1");
+        context.BenutzerListeAlle = true;
+        TBenutzerForm overview;
+        DataGrid& grid = *overview.grid();
+        int row = 0;
+        for (int r = 1; r <= grid.rowCount(); ++r)
+            if (grid.cellText(r, 2) == QLatin1String("anna2"))
+                row = r;
+        overview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&overview));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row - 1, 1)).center());
+        QCOMPARE(grid.cellColor(row, 2), look::moneyGreen());
+        dialogs->answerYes(2);
+        auto* erase = child<QPushButton>(overview, "BitBtn3");
+        erase->click();
+        erase->click();
+        QCOMPARE(dialogs->questions(), QStringList { "Möchten Sie den markierten Datensatz löschen?" });
+        QCOMPARE(text(QStringLiteral("select count(*) from BENUTZER where GELOESCHT = 'J'")), QStringLiteral("1"));
+        QCOMPARE(text(QStringLiteral("select GELOESCHT from BENUTZER where LOGNAME = 'anna2'")), QStringLiteral("J"));
+        QCOMPARE(grid.currentRow(), 0);
+        QVERIFY(grid.cellColor(row, 2) != look::moneyGreen());
     }
 
     void clearingKeepsThePatientList()
