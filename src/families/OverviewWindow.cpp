@@ -240,6 +240,10 @@ void OverviewWindow::BitBtn3Click()
     const int row = m_grid->chosenRow();
     if (row < 1)
         return;
+    if (const QString refusal = deleteRefusal(); !refusal.isEmpty()) {
+        dialogs::message(this, refusal);
+        return;
+    }
     if (m_type.deleteAsks && !dialogs::confirm(this, QStringLiteral("Möchten Sie den markierten Datensatz löschen?")))
         return;
     const QString key = m_grid->cellText(row, 1);

@@ -139,6 +139,21 @@ private slots:
         QVERIFY(!column(overview.grid(), 2).contains(QStringLiteral("Zeh")));
     }
 
+    void deletingPatientsNeedsTheRight()
+    {
+        ScriptedDialogs::Guard dialogs;
+        open(1, QStringLiteral("2"), false);
+        TPatientForm overview;
+        QCOMPARE(column(overview.grid(), 2), QStringList { "Berg" });
+        overview.grid()->setCurrentCell(1, 2);
+        dialogs->answerYes();
+        child<QPushButton>(overview, "BitBtn3")->click();
+        QCOMPARE(dialogs->messages(), QStringList { "Sie haben keine Rechte, Patienten zu löschen - Abbruch!" });
+        QCOMPARE(dialogs->questions(), QStringList());
+        QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where PIDNR = 2 and GELOESCHT = 'N'")), 1);
+        QCOMPARE(column(overview.grid(), 2), QStringList { "Berg" });
+    }
+
     void searchByBirthMonthFindsOnlyThatMonth_data()
     {
         QTest::addColumn<QString>("criterion");

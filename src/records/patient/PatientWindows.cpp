@@ -56,6 +56,12 @@ void TPatientForm::showPrintList()
     TPRN_PatientUebsFrm().preview(currentStatement(), this);
 }
 
+QString TPatientForm::deleteRefusal() const
+{
+    return patientContext().listeAlle ? QString()
+                                      : QStringLiteral("Sie haben keine Rechte, Patienten zu löschen - Abbruch!");
+}
+
 TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     : EditorWindow(patientType(), parent)
 {
