@@ -251,6 +251,23 @@ private slots:
         QCOMPARE(geburtContext().PatientID, 2);
     }
 
+    void savingMoreLeavesNoBirthDataForTheUnsavedPatient()
+    {
+        ScriptedDialogs::Guard dialogs;
+        ScriptedModal::Guard modal;
+        open(1, QStringLiteral("1"), true);
+        patientContext().id = 2;
+        TPatientNeuForm editor;
+        auto* birth = child<QPushButton>(editor, "GeburtsdatenButton");
+        QVERIFY(birth->isEnabled());
+        dialogs->answerYes(2); // save, then save more
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Neuen Patienten erfassen"));
+        QVERIFY(!birth->isEnabled());
+        QTest::mouseClick(birth, Qt::LeftButton);
+        QCOMPARE(modal->opened(), QStringList());
+    }
+
     void withoutTheRightSavingMoreDoesNotTurnIntoANewPatient()
     {
         ScriptedDialogs::Guard dialogs;

@@ -83,8 +83,11 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     addButton(birth);
     connect(birth, &QPushButton::clicked, this, &TPatientNeuForm::GeburtsdatenClick);
     FormCreate();
-    // A new patient has no number yet, so there is nothing to attach birth data to.
-    birth->setEnabled(modus() == 1 || modus() == 2);
+    // A new patient has no number yet, so there is nothing to attach birth data to. After
+    // "Weiteres speichern" the editor goes on with a new patient and retitles itself.
+    const auto storedPatientOnly = [this, birth] { birth->setEnabled(modus() == 1 || modus() == 2); };
+    storedPatientOnly();
+    connect(this, &QWidget::windowTitleChanged, birth, storedPatientOnly);
     file->setEnabled(modus() <= 1);
     newInsurer->setEnabled(modus() <= 1);
 }
