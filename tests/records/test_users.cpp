@@ -261,6 +261,42 @@ private slots:
         QVERIFY(grid.cellColor(row, 2) != look::moneyGreen());
     }
 
+    // Only what the user may change is emptied: his own editor keeps the name and rights
+    // he cannot change, so a new password can still be saved right away.
+    void clearingEmptiesOnlyWhatTheUserCanChange_data()
+    {
+        QTest::addColumn<bool>("managing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("own account") << false << "anna" << true;
+        QTest::newRow("manager") << true << "" << false;
+    }
+    void clearingEmptiesOnlyWhatTheUserCanChange()
+    {
+        QFETCH(bool, managing);
+        QFETCH(QString, name);
+        QFETCH(bool, right);
+        ScriptedDialogs::Guard dialogs;
+        execute(QStringLiteral("update BENUTZER set RMESSWERTE = 'J' where LOGNAME = 'anna'"));
+        openEditor(managing ? manager() : anna(), QStringLiteral("2"), QStringLiteral("anna"));
+        TBenutzerNeuForm editor;
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("halb"));
+        child<QPushButton>(editor, "Button3")->click();
+        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), name);
+        QVERIFY(child<QLineEdit>(editor, "Edit2")->text().isEmpty());
+        QCOMPARE(child<QCheckBox>(editor, "CheckBox1")->isChecked(), right);
+        if (managing)
+            return;
+
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!3"));
+        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!3"));
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(dialogs->messages(), QStringList());
+        const UserCheckResult check = signIn(QStringLiteral("anna"), QStringLiteral("Neu!3"));
+        QCOMPARE(check.outcome, UserCheckResult::Outcome::SignedIn);
+        QVERIFY(check.user.RechtMesswerte);
+    }
+
     void clearingKeepsThePatientList()
     {
         openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
