@@ -93,3 +93,6 @@ void typeInto(QDialog& window, const QString& edit, const QString& text);
 // Chooses the entry of a drop-down list by its text; false when the list lacks it.
 bool choose(QWidget& window, const QString& list, const QString& entry);
 void press(QWidget& window, const QString& button);
+// A double-click on the button as the window system delivers it: two presses and releases
+// in quick succession, so the button is clicked twice.
+void doubleClickButton(QWidget& window, const QString& button);

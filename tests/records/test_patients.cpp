@@ -148,6 +148,21 @@ private slots:
         QVERIFY(!column(overview.grid(), 2).contains(QStringLiteral("Zeh")));
     }
 
+    void deletingPatientsNeedsTheRight()
+    {
+        ScriptedDialogs::Guard dialogs;
+        open(1, QStringLiteral("2"), false);
+        TPatientForm overview;
+        QCOMPARE(column(overview.grid(), 2), QStringList { "Berg" });
+        overview.grid()->setCurrentCell(1, 2);
+        dialogs->answerYes();
+        child<QPushButton>(overview, "BitBtn3")->click();
+        QCOMPARE(dialogs->messages(), QStringList { "Sie haben keine Rechte, Patienten zu löschen - Abbruch!" });
+        QCOMPARE(dialogs->questions(), QStringList());
+        QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where PIDNR = 2 and GELOESCHT = 'N'")), 1);
+        QCOMPARE(column(overview.grid(), 2), QStringList { "Berg" });
+    }
+
     void searchByBirthMonthFindsOnlyThatMonth_data()
     {
         QTest::addColumn<QString>("criterion");
@@ -243,6 +258,23 @@ private slots:
         QCOMPARE(modal->opened(), QStringList { "TGeburtNeuForm" });
         QCOMPARE(int(geburtContext().GeburtModus), birthModus);
         QCOMPARE(geburtContext().PatientID, 2);
+    }
+
+    void savingMoreLeavesNoBirthDataForTheUnsavedPatient()
+    {
+        ScriptedDialogs::Guard dialogs;
+        ScriptedModal::Guard modal;
+        open(1, QStringLiteral("1"), true);
+        patientContext().id = 2;
+        TPatientNeuForm editor;
+        auto* birth = child<QPushButton>(editor, "GeburtsdatenButton");
+        QVERIFY(birth->isEnabled());
+        dialogs->answerYes(2); // save, then save more
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Neuen Patienten erfassen"));
+        QVERIFY(!birth->isEnabled());
+        QTest::mouseClick(birth, Qt::LeftButton);
+        QCOMPARE(modal->opened(), QStringList());
     }
 
     void withoutTheRightSavingMoreDoesNotTurnIntoANewPatient()

@@ -118,6 +118,7 @@ void TBenutzerForm::loadUsers(const QString& pidnr)
             users->bind(0, pidnr.toLongLong());
         users->execute();
         m_grid->setQuery(std::move(users));
+        m_grid->forgetClickedRow();
     } catch (const db::Error& error) {
         m_grid->clear();
         dialogs::message(this, databaseFailureMessage(error));
@@ -141,7 +142,8 @@ void TBenutzerForm::BitBtn4Click()
 
 void TBenutzerForm::BitBtn3Click()
 {
-    const int row = m_grid->currentRow();
+    // Only a row the user chose in the list as it stands, never the one a reload left current.
+    const int row = m_grid->chosenRow();
     if (row < 1)
         return;
     const BenutzerContext& context = benutzerContext();
@@ -166,6 +168,7 @@ void TBenutzerForm::BitBtn3Click()
         return;
     }
     loadUsers(context.BenutzerListeAlle ? QString() : context.BenutzerListePIDNR);
+    m_grid->setCurrentCell(0, 0);
 }
 
 void TBenutzerForm::DBAdvStringGrid1DblClickCell(int row, int column)

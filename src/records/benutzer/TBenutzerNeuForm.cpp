@@ -165,11 +165,13 @@ void TBenutzerNeuForm::makeReadOnly()
 
 void TBenutzerNeuForm::Button3Click()
 {
-    m_name->clear();
-    m_password->clear();
-    m_repeat->clear();
+    // What the user cannot change stays: his own editor keeps the name it saves under.
+    for (QLineEdit* edit : { m_name, m_password, m_repeat })
+        if (!edit->isReadOnly())
+            edit->clear();
     for (QCheckBox* box : m_rights)
-        box->setChecked(false);
+        if (box->isEnabled())
+            box->setChecked(false);
     // The list keeps its patients; only the choice is undone.
     if (m_patients->isEnabled())
         m_patients->setCurrentIndex(-1);

@@ -55,6 +55,12 @@ void TPatientForm::showPrintList()
     TPRN_PatientUebsFrm().preview(currentStatement(), this);
 }
 
+QString TPatientForm::deleteRefusal() const
+{
+    return patientContext().listeAlle ? QString()
+                                      : QStringLiteral("Sie haben keine Rechte, Patienten zu löschen - Abbruch!");
+}
+
 TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     : EditorWindow(patientType(), parent)
 {
@@ -76,8 +82,11 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     addButton(birth);
     connect(birth, &QPushButton::clicked, this, &TPatientNeuForm::GeburtsdatenClick);
     FormCreate();
-    // A new patient has no number yet, so there is nothing to attach birth data to.
-    birth->setEnabled(modus() == 1 || modus() == 2);
+    // A new patient has no number yet, so there is nothing to attach birth data to. After
+    // "Weiteres speichern" the editor goes on with a new patient and retitles itself.
+    const auto storedPatientOnly = [this, birth] { birth->setEnabled(modus() == 1 || modus() == 2); };
+    storedPatientOnly();
+    connect(this, &QWidget::windowTitleChanged, birth, storedPatientOnly);
     file->setEnabled(modus() <= 1);
     newInsurer->setEnabled(modus() <= 1);
 }
