@@ -4,9 +4,11 @@
 #include "ListFrame.h"
 #include "SearchConditions.h"
 #include "data/DataModules.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WriteUnit.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"
@@ -177,7 +179,7 @@ bool OverviewWindow::load(const ListStatement& statement)
     } catch (const db::Error& error) {
         m_grid->clear();
         m_statement = {};
-        dialogs::message(this, m_type.listError + QStringLiteral("\n\n") + error.message());
+        dialogs::message(this, m_type.listError + QStringLiteral("\n\n") + databaseFailureMessage(error));
         return false;
     }
 }
@@ -248,14 +250,15 @@ void OverviewWindow::BitBtn3Click()
     const QString key = m_grid->cellText(row, 1);
     try {
         db::Transaction& transaction = transactionOf(DataModules::current(), m_type.transaction);
+        db::WriteUnit unit(transaction);
         db::Query update(transaction, QStringLiteral("update %1 set GELOESCHT= :geloescht where %2= :key")
                                           .arg(m_type.table, m_type.key));
         update.bind(0, QStringLiteral("J"));
         update.bind(1, key.toLongLong());
         update.execute();
-        transaction.commitRetaining();
+        unit.commit();
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error));
         return;
     }
     BitBtn1Click();
