@@ -1,10 +1,12 @@
 #include "TestDatabase.h"
 
 #include "data/firebird/DatabaseCreator.h"
+#include "data/firebird/DbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QUuid>
+#include <ibase.h>
 #include <stdexcept>
 
 namespace testsupport {
@@ -49,7 +51,17 @@ ServerDatabase::ServerDatabase()
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
     m_file = folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".fdb");
-    db::createDatabase(params());
+    try {
+        db::createDatabase(params());
+    } catch (const db::Error& error) {
+        if (!error.hasCode(isc_login))
+            throw;
+        // Never run against a stranger's server: say whose account was refused.
+        throw std::runtime_error(QStringLiteral("The Firebird server at %1 refused the test account %2 "
+                                                "(SALVORIA_TEST_FB_USER / SALVORIA_TEST_FB_PASSWORD): %3")
+                                     .arg(env("SALVORIA_TEST_FB_HOST", "localhost"), params().user, error.message())
+                                     .toStdString());
+    }
 }
 
 ServerDatabase::~ServerDatabase()
