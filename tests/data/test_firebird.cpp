@@ -15,13 +15,7 @@ using testsupport::TestDatabase;
 
 namespace {
 
-qint64 count(db::Transaction& transaction, const QString& sql)
-{
-    Query query(transaction, sql);
-    query.execute();
-    query.next();
-    return query.integer(0);
-}
+using testsupport::scalar;
 
 } // namespace
 
@@ -43,13 +37,13 @@ private slots:
 
     void schemaHasAllTables()
     {
-        QCOMPARE(count(tx1(), QStringLiteral("select count(*) from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0")), 38);
+        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0")), 38);
     }
 
     void lookupSeedsArriveAsLatin1()
     {
-        QCOMPARE(count(tx1(), QStringLiteral("select count(*) from FACHARZT where FACHARZT = 'Orthopädie'")), 1);
-        QCOMPARE(count(tx1(), QStringLiteral("select count(*) from LAND where LAND = 'D'")), 1);
+        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from FACHARZT where FACHARZT = 'Orthopädie'")), 1);
+        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from LAND where LAND = 'D'")), 1);
     }
 
     void insertTakesKeyFromGeneratorAndDefaultsGeloescht()
@@ -73,7 +67,7 @@ private slots:
         Query insert(tx1(), QStringLiteral("insert into LITERATUR (LTIDNR, TITEL) values (:LTIDNR, :TITEL)"));
         insert.bind(QStringLiteral("LTIDNR"), 41).bind(QStringLiteral("TITEL"), QStringLiteral("Hausmittel"));
         insert.execute();
-        QCOMPARE(count(tx1(), QStringLiteral("select LTIDNR from LITERATUR where TITEL = 'Hausmittel'")), 42);
+        QCOMPARE(scalar(tx1(), QStringLiteral("select LTIDNR from LITERATUR where TITEL = 'Hausmittel'")), 42);
         QCOMPARE(db::nextGeneratorValue(tx1(), QStringLiteral("GEN_LITERATURID"), 0), 42);
     }
 
@@ -95,7 +89,7 @@ private slots:
         insert.execute();
         insert.bind(0, QStringLiteral("TANTE"));
         insert.execute();
-        QCOMPARE(count(tx2(), QStringLiteral("select count(*) from ANREDE where UPPER(ANREDE) = 'TANTE'")), 2);
+        QCOMPARE(scalar(tx2(), QStringLiteral("select count(*) from ANREDE where UPPER(ANREDE) = 'TANTE'")), 2);
     }
 
     void commitRetainingIsVisibleToAnotherTransactionAtOnce()
@@ -103,10 +97,10 @@ private slots:
         Query insert(tx1(), QStringLiteral("insert into ARZT (NAME, GELOESCHT) values (:NAME, 'N')"));
         insert.bind(QStringLiteral("NAME"), QStringLiteral("Dr. Sommer")).execute();
         const QString read = QStringLiteral("select count(*) from ARZT where NAME = 'Dr. Sommer'");
-        QCOMPARE(count(tx3(), read), 0);
+        QCOMPARE(scalar(tx3(), read), 0);
         tx1().commitRetaining();
         QVERIFY(tx1().isActive());
-        QCOMPARE(count(tx3(), read), 1);
+        QCOMPARE(scalar(tx3(), read), 1);
     }
 
     void openCursorSurvivesCommitRetaining()
@@ -172,7 +166,7 @@ private slots:
             QVERIFY2(error.message().contains(QStringLiteral("nicht speichern")), qPrintable(error.message()));
         }
         tx1().commitRetaining();
-        QCOMPARE(count(tx3(), QStringLiteral("select count(*) from ARZNEI")), 0);
+        QCOMPARE(scalar(tx3(), QStringLiteral("select count(*) from ARZNEI")), 0);
     }
 
     void parametersBindByNameAndPosition()
@@ -208,7 +202,7 @@ private slots:
         read.bind(QStringLiteral("NAME"), hostile).execute();
         QVERIFY(read.next());
         QCOMPARE(read.text(0), hostile);
-        QCOMPARE(count(tx1(), QStringLiteral("select count(*) from PATIENT")), 2);
+        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from PATIENT")), 2);
     }
 
     void dateTimeAndTimestampRoundTrip()
@@ -292,7 +286,7 @@ private slots:
         QCOMPARE(&DataModules::current(), m_modules.get());
         QVERIFY(tx1().isActive() && tx2().isActive() && tx3().isActive() && tx4().isActive());
         QCOMPARE(&tx4().connection(), &m_modules->module1().IBDatabase1);
-        QCOMPARE(count(tx4(), QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID = "
+        QCOMPARE(scalar(tx4(), QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID = "
                                              "CURRENT_CONNECTION")),
                  1);
     }

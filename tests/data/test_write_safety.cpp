@@ -13,14 +13,6 @@ using db::Query;
 
 namespace {
 
-qint64 count(db::Transaction& transaction, const QString& sql)
-{
-    Query query(transaction, sql);
-    query.execute();
-    query.next();
-    return query.integer(0);
-}
-
 // The error the statement raises; the test fails when it raises none.
 db::Error failureOf(db::Transaction& transaction, const QString& sql)
 {
@@ -41,33 +33,26 @@ class TestWriteSafety : public QObject {
 private slots:
     void init()
     {
-        m_database = std::make_unique<testsupport::TestDatabase>();
-        m_connection = std::make_unique<db::Connection>(m_database->params());
-        m_transaction = std::make_unique<db::Transaction>(*m_connection);
+        m_world = std::make_unique<testsupport::AttachedDatabase>();
     }
-    void cleanup()
-    {
-        m_transaction.reset();
-        m_connection.reset();
-        m_database.reset();
-    }
+    void cleanup() { m_world.reset(); }
 
     void aUnitLeftWithoutCommitLeavesNothingPending()
     {
         {
-            db::WriteUnit unit(*m_transaction);
-            Query(*m_transaction, QStringLiteral("insert into ARZT (NAME) values ('Halb')")).execute();
+            db::WriteUnit unit(m_world->transaction);
+            Query(m_world->transaction, QStringLiteral("insert into ARZT (NAME) values ('Halb')")).execute();
             // leaves without commit, as when a later statement of the save fails
         }
         {
-            db::WriteUnit unit(*m_transaction);
-            Query(*m_transaction, QStringLiteral("insert into ARZT (NAME) values ('Ganz')")).execute();
+            db::WriteUnit unit(m_world->transaction);
+            Query(m_world->transaction, QStringLiteral("insert into ARZT (NAME) values ('Ganz')")).execute();
             unit.commit();
         }
-        db::Connection other(m_database->params());
+        db::Connection other(m_world->database.params());
         db::Transaction read(other);
-        QCOMPARE(count(read, QStringLiteral("select count(*) from ARZT where NAME = 'Halb'")), 0);
-        QCOMPARE(count(read, QStringLiteral("select count(*) from ARZT where NAME = 'Ganz'")), 1);
+        QCOMPARE(testsupport::scalar(read, QStringLiteral("select count(*) from ARZT where NAME = 'Halb'")), 0);
+        QCOMPARE(testsupport::scalar(read, QStringLiteral("select count(*) from ARZT where NAME = 'Ganz'")), 1);
     }
 
     void refusalsAreToldInGermanNamingTheField_data()
@@ -92,8 +77,8 @@ private slots:
         QFETCH(QString, statement);
         QFETCH(QString, message);
         if (!setup.isEmpty())
-            Query(*m_transaction, setup).execute();
-        const db::Error error = failureOf(*m_transaction, statement);
+            Query(m_world->transaction, setup).execute();
+        const db::Error error = failureOf(m_world->transaction, statement);
         const QString told = saveFailureMessage(error, [](const QString& column) {
             return column == QLatin1String("LOGNAME") ? QStringLiteral("Anmelde-Name") : QString();
         });
@@ -102,13 +87,13 @@ private slots:
 
     void aLockConflictIsToldInGerman()
     {
-        Query(*m_transaction, QStringLiteral("insert into ARZT (NAME) values ('Alt')")).execute();
-        m_transaction->commitRetaining();
-        db::Connection other(m_database->params());
+        Query(m_world->transaction, QStringLiteral("insert into ARZT (NAME) values ('Alt')")).execute();
+        m_world->transaction.commitRetaining();
+        db::Connection other(m_world->database.params());
         db::Transaction holding(other);
         Query(holding, QStringLiteral("update ARZT set NAME = 'Neu'")).execute();
 
-        const db::Error error = failureOf(*m_transaction, QStringLiteral("update ARZT set NAME = 'Mein'"));
+        const db::Error error = failureOf(m_world->transaction, QStringLiteral("update ARZT set NAME = 'Mein'"));
         QVERIFY(error.isLockConflict());
         QCOMPARE(saveFailureMessage(error),
                  QStringLiteral("Der Datensatz wird gerade von einem anderen Benutzer bearbeitet. Die Daten wurden "
@@ -117,46 +102,44 @@ private slots:
 
     void aLostAttachmentIsToldAndAttachedAnew()
     {
-        Query prepared(*m_transaction, QStringLiteral("insert into ARZT (NAME) values (:NAME)"));
+        Query prepared(m_world->transaction, QStringLiteral("insert into ARZT (NAME) values (:NAME)"));
         prepared.bind(QStringLiteral("NAME"), QStringLiteral("Vorher")).execute();
-        m_transaction->commitRetaining();
-        const qint64 own = count(*m_transaction, QStringLiteral("select current_connection from rdb$database"));
+        m_world->transaction.commitRetaining();
+        const qint64 own = testsupport::scalar(m_world->transaction, QStringLiteral("select current_connection from rdb$database"));
 
         // What a server shutdown or a broken network does to the attachment.
         {
-            db::Connection admin(m_database->params());
+            db::Connection admin(m_world->database.params());
             db::Transaction kill(admin);
             Query(kill, QStringLiteral("delete from mon$attachments where mon$attachment_id = :ID")).bind(0, own).execute();
             kill.commit();
         }
         try {
-            db::WriteUnit unit(*m_transaction);
+            db::WriteUnit unit(m_world->transaction);
             prepared.bind(QStringLiteral("NAME"), QStringLiteral("Verloren")).execute();
             unit.commit();
             QFAIL("a write on the lost attachment succeeded");
         } catch (const db::Error& error) {
             QVERIFY2(error.isConnectionLost(), qPrintable(error.message()));
-            QVERIFY(m_connection->isLost());
+            QVERIFY(m_world->connection.isLost());
             QVERIFY(saveFailureMessage(error).contains(connectionLostMessage()));
         }
 
         // The next use attaches anew; statements prepared before are prepared again.
         {
-            db::WriteUnit unit(*m_transaction);
+            db::WriteUnit unit(m_world->transaction);
             prepared.bind(QStringLiteral("NAME"), QStringLiteral("Nachher")).execute();
             unit.commit();
         }
-        QVERIFY(!m_connection->isLost());
-        db::Connection other(m_database->params());
+        QVERIFY(!m_world->connection.isLost());
+        db::Connection other(m_world->database.params());
         db::Transaction read(other);
-        QCOMPARE(count(read, QStringLiteral("select count(*) from ARZT")), 2);
-        QCOMPARE(count(read, QStringLiteral("select count(*) from ARZT where NAME = 'Nachher'")), 1);
+        QCOMPARE(testsupport::scalar(read, QStringLiteral("select count(*) from ARZT")), 2);
+        QCOMPARE(testsupport::scalar(read, QStringLiteral("select count(*) from ARZT where NAME = 'Nachher'")), 1);
     }
 
 private:
-    std::unique_ptr<testsupport::TestDatabase> m_database;
-    std::unique_ptr<db::Connection> m_connection;
-    std::unique_ptr<db::Transaction> m_transaction;
+    std::unique_ptr<testsupport::AttachedDatabase> m_world;
 };
 
 QTEST_GUILESS_MAIN(TestWriteSafety)

@@ -2,6 +2,7 @@
 
 #include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,15 @@ TestDatabase::TestDatabase()
 db::ConnectionParams TestDatabase::params() const
 {
     return { m_path, QStringLiteral("SYSDBA"), QString() };
+}
+
+qint64 scalar(db::Transaction& transaction, const QString& sql)
+{
+    db::Query query(transaction, sql);
+    query.execute();
+    if (!query.next())
+        throw std::runtime_error(("no row: " + sql).toStdString());
+    return query.integer(0);
 }
 
 ServerDatabase::ServerDatabase()

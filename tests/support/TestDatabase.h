@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/firebird/Connection.h"
+#include "data/firebird/Transaction.h"
 
 #include <QTemporaryDir>
 
@@ -18,6 +19,16 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// A fresh embedded database with one attachment and a transaction on it.
+struct AttachedDatabase {
+    TestDatabase database;
+    db::Connection connection { database.params() };
+    db::Transaction transaction { connection };
+};
+
+// The first column of the first row the select gives.
+qint64 scalar(db::Transaction& transaction, const QString& sql);
 
 // A fresh database on the Firebird server that the test command starts. The account
 // comes from SALVORIA_TEST_FB_USER / SALVORIA_TEST_FB_PASSWORD (SYSDBA / masterkey).
