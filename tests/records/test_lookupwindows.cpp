@@ -36,6 +36,22 @@ ScriptedModal::Step enter(const QStringList& lines, const QString& text = {})
     };
 }
 
+// What the entry dialog showed once "Speichern und Beenden" had been pressed.
+struct AfterSave {
+    bool open = false;
+    QStringList lines;
+};
+
+ScriptedModal::Step enterAndLook(const QStringList& lines, AfterSave& seen)
+{
+    return [lines, &seen](QDialog& dialog) {
+        enter(lines)(dialog);
+        seen.open = dialog.isVisible();
+        for (int i = 0; i < lines.size(); ++i)
+            seen.lines << dialog.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->text();
+    };
+}
+
 // Edits a cell of the first column as a user does: open the editor, type, press Enter.
 bool typeIn(DataGrid* grid, int row, const QString& text)
 {
@@ -304,6 +320,55 @@ private slots:
         QCOMPARE(postcode.text(0), QStringLiteral("Ulm"));
     }
 
+    void aPostcodeIsNotStoredWithoutItsKey_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("postcode");
+        QTest::newRow("new, empty") << false << QString();
+        QTest::newRow("new, blanks") << false << QStringLiteral("   ");
+        QTest::newRow("change, empty") << true << QString();
+    }
+    void aPostcodeIsNotStoredWithoutItsKey()
+    {
+        QFETCH(bool, change);
+        QFETCH(QString, postcode);
+        execute(QStringLiteral("insert into DP (PLZ, ORT) values ('89073', 'Ulm')"));
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        TPostleitdatenForm window;
+        AfterSave seen;
+        modal->then(enterAndLook({ QStringLiteral("Neu-Ulm"), postcode }, seen));
+        if (change) {
+            window.grid()->setCurrentCell(rowOf(window.grid(), 1, QStringLiteral("Ulm")), 1);
+            window.BitBtn4Click();
+        } else {
+            window.BitBtn1Click();
+        }
+        QCOMPARE(dialogs->messages(), QStringList { QStringLiteral("Bitte füllen Sie das Feld „PLZ“ aus.") });
+        QVERIFY(seen.open);
+        QCOMPARE(seen.lines, (QStringList { QStringLiteral("Neu-Ulm"), postcode }));
+        QCOMPARE(count(QStringLiteral("select count(*) from DP")), 1);
+        QCOMPARE(text(QStringLiteral("select ORT from DP where PLZ = '89073'")), QStringLiteral("Ulm"));
+    }
+
+    void aTownStoredWithoutPostcodeCanBeGivenOne()
+    {
+        execute(QStringLiteral("insert into DP (PLZ, ORT) values ('', 'Ulm')"));
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        TPostleitdatenForm window;
+        window.grid()->setCurrentCell(rowOf(window.grid(), 1, QStringLiteral("Ulm")), 1);
+        QString shown;
+        modal->then([&shown](QDialog& dialog) {
+            shown = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
+            enter({ QStringLiteral("Ulm"), QStringLiteral("89073") })(dialog);
+        });
+        window.BitBtn4Click();
+        QCOMPARE(dialogs->messages(), QStringList());
+        QCOMPARE(shown, QStringLiteral("Ulm"));
+        QCOMPARE(text(QStringLiteral("select PLZ from DP where ORT = 'Ulm'")), QStringLiteral("89073"));
+    }
+
     void cellsAreChangedInPlaceAndStoredAtOnce()
     {
         TTitelForm window;
@@ -371,6 +436,13 @@ private slots:
     }
 
 private:
+    void execute(const QString& sql)
+    {
+        db::Transaction& transaction = m_modules->module2().IBTransaction1;
+        db::Query(transaction, sql).execute();
+        transaction.commitRetaining();
+    }
+
     qint64 count(const QString& sql)
     {
         db::Query query(m_modules->module3().IBTransaction1, sql);

@@ -181,6 +181,8 @@ void TKurzinfoForm::Button1Click()
                 value.truncate(entry.maxLength);
             written[size_t(entry.buffer)] = value;
         }
+        if (m_exchange.save && !m_exchange.save(written))
+            return;
         m_exchange.werte = written;
     }
     accept();

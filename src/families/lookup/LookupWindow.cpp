@@ -1,5 +1,7 @@
 #include "LookupWindow.h"
 
+#include "LookupEntry.h"
+
 #include "families/ListFrame.h"
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
@@ -130,8 +132,19 @@ void LookupWindow::changeEvent(QEvent* event)
         m_grid->colourEvenRows();
 }
 
+bool LookupWindow::acceptable(const QString& column, const QString& text)
+{
+    const QString refusal = lookupRefusal(m_table, column, text);
+    if (!refusal.isEmpty())
+        dialogs::message(this, refusal);
+    return refusal.isEmpty();
+}
+
 bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
 {
+    for (int i = 0; i < m_table.values.size(); ++i)
+        if (!acceptable(m_table.values.at(i), values[size_t(i)]))
+            return false;
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
         transaction.ensureActive();
@@ -163,6 +176,8 @@ bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
 bool LookupWindow::storeCell(int row, int column, const QString& text)
 {
     // Written and committed at once, so a change made in the list is never lost.
+    if (!acceptable(m_columns[size_t(column - 1)].field, text))
+        return false;
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
         transaction.ensureActive();
@@ -179,15 +194,27 @@ bool LookupWindow::storeCell(int row, int column, const QString& text)
     }
 }
 
+bool LookupWindow::openEntry(KurzinfoExchange& exchange, bool insert)
+{
+    // Stored while the dialog is open, so input that is refused or fails stays in it. An
+    // empty first field stores nothing.
+    bool stored = false;
+    exchange.save = [this, insert, &stored](const std::array<QString, 7>& values) {
+        if (values[0].isEmpty())
+            return true;
+        stored = store(values, insert);
+        return stored;
+    };
+    showKurzinfo(exchange, this);
+    return stored;
+}
+
 void LookupWindow::BitBtn1Click()
 {
     KurzinfoExchange exchange;
     exchange.typ = m_table.kurzinfoTyp;
     exchange.id = QStringLiteral("1");
-    showKurzinfo(exchange, this);
-    if (exchange.werte[0].isEmpty())
-        return;
-    if (store(exchange.werte, true))
+    if (openEntry(exchange, true))
         reload();
 }
 
@@ -197,12 +224,11 @@ void LookupWindow::BitBtn4Click()
         return; // nothing marked, nothing to change
     KurzinfoExchange exchange;
     exchange.typ = m_table.kurzinfoTyp;
-    exchange.id = currentValue(m_table.key);
+    // Only a marker, never the key: a row stored with an empty key must open to be given one.
+    exchange.id = QStringLiteral("1");
     for (int i = 0; i < m_table.values.size(); ++i)
         exchange.werte[size_t(i)] = currentValue(m_table.values.at(i));
-    if (!showKurzinfo(exchange, this) || exchange.werte[0].isEmpty())
-        return;
-    if (store(exchange.werte, false))
+    if (openEntry(exchange, false))
         reload();
 }
 

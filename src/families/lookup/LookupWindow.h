@@ -6,6 +6,7 @@
 #include <array>
 
 class DataGrid;
+struct KurzinfoExchange;
 class DbNavigator;
 class QPushButton;
 class QToolButton;
@@ -38,7 +39,11 @@ protected:
 private:
     void buildWindow();
     void reload();
+    // Shows the entry dialog, which stores through store(); true when something was stored.
+    bool openEntry(KurzinfoExchange& exchange, bool insert);
     bool store(const std::array<QString, 7>& values, bool insert);
+    // Says why when the text cannot be stored in the column.
+    bool acceptable(const QString& column, const QString& text);
     bool storeCell(int row, int column, const QString& text);
     int keyColumn() const;
 
