@@ -108,25 +108,28 @@ private slots:
         QCOMPARE(exchange.werte[6], remark);
     }
 
-    void oneLineFieldsTakeNoMoreThanTheirColumn_data()
+    void oneLineFieldsHandBackALongTextWhole_data()
     {
         QTest::addColumn<int>("typ");
-        QTest::addColumn<int>("width");
-        QTest::newRow("Abteilung") << 11 << 30;
-        QTest::newRow("Land") << 22 << 5;
-        QTest::newRow("Körperbereich") << 21 << 40;
-        QTest::newRow("Anrede") << 12 << 100;
+        QTest::newRow("Abteilung") << 11;
+        QTest::newRow("Land") << 22;
+        QTest::newRow("Körperbereich") << 21;
+        QTest::newRow("Anrede") << 12;
     }
-    void oneLineFieldsTakeNoMoreThanTheirColumn()
+    void oneLineFieldsHandBackALongTextWhole()
     {
+        // Cut here, a pasted text would be stored shortened without a word; the lookup
+        // window refuses what its column cannot hold.
         QFETCH(int, typ);
-        QFETCH(int, width);
         KurzinfoExchange exchange { typ, QStringLiteral("1"), {} };
         TKurzinfoForm form(exchange);
         auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
         QVERIFY(edit->isVisibleTo(&form));
-        QCOMPARE(edit->maxLength(), width);
         QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("Edit2"))->isHidden());
+        const QString pasted = QString(150, QLatin1Char('w'));
+        edit->insert(pasted);
+        form.Button1Click();
+        QCOMPARE(exchange.werte[0], pasted);
     }
 
     void closingWithoutTheButtonWritesNothing()

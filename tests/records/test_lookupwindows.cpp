@@ -369,6 +369,71 @@ private slots:
         QCOMPARE(text(QStringLiteral("select PLZ from DP where ORT = 'Ulm'")), QStringLiteral("89073"));
     }
 
+    void aValueLongerThanItsRecordColumnsIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("limit");
+        // The narrowest record column each value is copied into.
+        const struct {
+            const char* item;
+            const char* table;
+            const char* column;
+            const char* field;
+            int limit;
+        } rows[] = {
+            { "Anrede", "ANREDE", "ANREDE", "Anrede", 30 },
+            { "Titel", "TITEL", "TITEL", "Titel", 30 },
+            { "Namenszusatz", "NAMENSZUSATZ", "NAMENSZUSATZ", "Namenszusatz", 30 },
+            { "Briefanrede", "BRIEFANREDE", "BRIEFANREDE", "Briefanrede", 30 },
+            { "Funktion", "FUNKTION", "FUNKTION", "Funktion", 30 },
+            { "Facharzt", "FACHARZT", "FACHARZT", "Facharzt", 60 },
+            { "Fachgebiet", "FACHGEBIET", "FACHGEBIET", "Fachgebiet", 60 },
+            { "Abteilung", "ABTEILUNG", "ABTEILUNG", "Abteilung", 30 },
+            { "Land", "LAND", "LAND", "Land", 5 },
+            { "Verpackungsart", "VERPACKUNG", "VERPACKUNG", "Verpackung", 30 },
+            { "Körperbereich", "KOERPERBEREICH", "KBEREICH", "Körperbereich", 40 },
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.item) << QString::fromUtf8(row.item) << row.table << row.column
+                                    << QString::fromUtf8(row.field) << row.limit;
+    }
+    void aValueLongerThanItsRecordColumnsIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, field);
+        QFETCH(int, limit);
+        const QString tooLong = QStringLiteral("Wert") + QString(limit - 3, QLatin1Char('x'));
+        const QString fitting = QStringLiteral("Neu") + QString(limit - 3, QLatin1Char('x'));
+        CommandTable commands;
+        registerLookupWindows(commands);
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        AfterSave refused;
+        modal->then([](QDialog& window) {
+            static_cast<LookupWindow&>(window).BitBtn1Click();
+            static_cast<LookupWindow&>(window).BitBtn1Click();
+            window.accept();
+        });
+        // Set as a paste would: a field that cut the text to its maximum length would hide the fault.
+        modal->then(enterAndLook({ tooLong }, refused));
+        modal->then(enter({ fitting }));
+        QVERIFY(commands.run(CommandKind::Bearbeiten, item, nullptr, SignedInUser {}));
+        QCOMPARE(dialogs->messages(),
+                 QStringList { QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
+                                   .arg(field)
+                                   .arg(limit)
+                                   .arg(limit + 1) });
+        QVERIFY(refused.open);
+        QCOMPARE(refused.lines, QStringList { tooLong });
+        QCOMPARE(countOf(table, column, tooLong.left(limit)), 0);
+        QCOMPARE(countOf(table, column, fitting), 1);
+    }
+
     void cellsAreChangedInPlaceAndStoredAtOnce()
     {
         TTitelForm window;
@@ -441,6 +506,16 @@ private:
         db::Transaction& transaction = m_modules->module2().IBTransaction1;
         db::Query(transaction, sql).execute();
         transaction.commitRetaining();
+    }
+
+    qint64 countOf(const QString& table, const QString& column, const QString& value)
+    {
+        db::Query query(m_modules->module3().IBTransaction1,
+                        QStringLiteral("select count(*) from %1 where %2 = :VALUE").arg(table, column));
+        query.bind(0, value);
+        query.execute();
+        query.next();
+        return query.integer(0);
     }
 
     qint64 count(const QString& sql)

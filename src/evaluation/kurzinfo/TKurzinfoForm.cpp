@@ -156,7 +156,6 @@ void TKurzinfoForm::showEntry(const KurzinfoType& type)
         }
         m_captions[line]->setText(entry.caption);
         m_captions[line]->show();
-        m_edits[line]->setMaxLength(entry.maxLength);
         m_edits[line]->setText(value);
         if (entry.widthPixels > 0)
             m_edits[line]->setFixedWidth(entry.widthPixels);
@@ -175,11 +174,8 @@ void TKurzinfoForm::Button1Click()
         int line = 0;
         int text = 0;
         for (const KurzinfoLine& entry : type->lines) {
-            QString value = entry.textField ? m_texts[text++]->toPlainText() : m_edits[line++]->text();
             // A long text is checked where it is stored, never cut here.
-            if (entry.maxLength > 0 && !entry.textField)
-                value.truncate(entry.maxLength);
-            written[size_t(entry.buffer)] = value;
+            written[size_t(entry.buffer)] = entry.textField ? m_texts[text++]->toPlainText() : m_edits[line++]->text();
         }
         if (m_exchange.save && !m_exchange.save(written))
             return;

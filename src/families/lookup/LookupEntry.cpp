@@ -4,24 +4,31 @@
 
 namespace {
 
-QString fieldName(const LookupTable& table, int value)
+QString fieldName(const LookupTable& table, size_t value)
 {
     if (const KurzinfoType* type = kurzinfoType(table.kurzinfoTyp))
         for (const KurzinfoLine& line : type->lines)
-            if (line.buffer == value)
+            if (line.buffer == int(value))
                 return QString(line.caption).remove(QLatin1Char(':'));
-    return table.values.at(value);
+    return table.values[value].column;
 }
 
 } // namespace
 
 QString lookupRefusal(const LookupTable& table, const QString& column, const QString& text)
 {
-    const int value = int(table.values.indexOf(column));
-    if (value < 0)
-        return {};
-    // Firebird compares keys without their trailing blanks, so a blank key is an empty one.
-    if (column == table.key && text.trimmed().isEmpty())
-        return QStringLiteral("Bitte füllen Sie das Feld „%1“ aus.").arg(fieldName(table, value));
+    for (size_t value = 0; value < table.values.size(); ++value) {
+        if (table.values[value].column != column)
+            continue;
+        // Firebird compares keys without their trailing blanks, so a blank key is an empty one.
+        if (column == table.key && text.trimmed().isEmpty())
+            return QStringLiteral("Bitte füllen Sie das Feld „%1“ aus.").arg(fieldName(table, value));
+        const int maxLength = table.values[value].maxLength;
+        if (maxLength > 0 && text.size() > maxLength)
+            return QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
+                .arg(fieldName(table, value))
+                .arg(maxLength)
+                .arg(text.size());
+    }
     return {};
 }

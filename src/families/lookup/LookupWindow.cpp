@@ -142,26 +142,28 @@ bool LookupWindow::acceptable(const QString& column, const QString& text)
 
 bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
 {
-    for (int i = 0; i < m_table.values.size(); ++i)
-        if (!acceptable(m_table.values.at(i), values[size_t(i)]))
+    for (size_t i = 0; i < m_table.values.size(); ++i)
+        if (!acceptable(m_table.values[i].column, values[i]))
             return false;
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
         transaction.ensureActive();
+        QStringList columns;
         QStringList assignments;
         QStringList parameters;
-        for (int i = 0; i < m_table.values.size(); ++i) {
-            assignments << QStringLiteral("%1 = :V%2").arg(m_table.values.at(i)).arg(i);
+        for (size_t i = 0; i < m_table.values.size(); ++i) {
+            columns << m_table.values[i].column;
+            assignments << QStringLiteral("%1 = :V%2").arg(m_table.values[i].column).arg(i);
             parameters << QStringLiteral(":V%1").arg(i);
         }
         const QString sql = insert ? QStringLiteral("insert into %1 (%2) values (%3)")
-                                         .arg(m_table.table, m_table.values.join(QStringLiteral(", ")),
+                                         .arg(m_table.table, columns.join(QStringLiteral(", ")),
                                               parameters.join(QStringLiteral(", ")))
                                    : QStringLiteral("update %1 set %2 where %3 = :OLDKEY")
                                          .arg(m_table.table, assignments.join(QStringLiteral(", ")), m_table.key);
         db::Query statement(transaction, sql);
-        for (int i = 0; i < m_table.values.size(); ++i)
-            statement.bind(QStringLiteral("V%1").arg(i), values[size_t(i)]);
+        for (size_t i = 0; i < m_table.values.size(); ++i)
+            statement.bind(QStringLiteral("V%1").arg(i), values[i]);
         if (!insert)
             statement.bind(QStringLiteral("OLDKEY"), currentValue(m_table.key));
         statement.execute();
@@ -226,8 +228,8 @@ void LookupWindow::BitBtn4Click()
     exchange.typ = m_table.kurzinfoTyp;
     // Only a marker, never the key: a row stored with an empty key must open to be given one.
     exchange.id = QStringLiteral("1");
-    for (int i = 0; i < m_table.values.size(); ++i)
-        exchange.werte[size_t(i)] = currentValue(m_table.values.at(i));
+    for (size_t i = 0; i < m_table.values.size(); ++i)
+        exchange.werte[i] = currentValue(m_table.values[i].column);
     if (openEntry(exchange, false))
         reload();
 }
