@@ -52,20 +52,37 @@ ScriptedModal::Step enterAndLook(const QStringList& lines, AfterSave& seen)
     };
 }
 
-// Edits a cell of the first column as a user does: open the editor, type, press Enter.
-bool typeIn(DataGrid* grid, int row, const QString& text)
+// The cell editor open in the grid, if any (closed editors linger hidden until deleted).
+QLineEdit* editorOf(DataGrid* grid)
 {
-    const QModelIndex cell = grid->model()->index(row - 1, 0);
-    grid->setCurrentIndex(cell);
-    grid->edit(cell);
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    for (QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>())
+        if (!editor->isHidden())
+            return editor;
+    return nullptr;
+}
+
+// Edits a cell as a user does: F2 on the cell, type over its text, then Enter (or the given key).
+bool typeIn(DataGrid* grid, int row, int column, const QString& text, Qt::Key last = Qt::Key_Return)
+{
+    grid->setCurrentCell(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = editorOf(grid);
     if (!editor)
         return false;
     editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, last);
+    QCoreApplication::processEvents(); // the editor hands its text over queued
     return true;
+}
+
+// Moves to the next row with the arrow key.
+void leaveRow(DataGrid* grid)
+{
+    QTest::keyClick(grid, Qt::Key_Down);
 }
 
 int rowOf(DataGrid* grid, int column, const QString& text)
@@ -434,47 +451,147 @@ private slots:
         QCOMPARE(countOf(table, column, fitting), 1);
     }
 
-    void cellsAreChangedInPlaceAndStoredAtOnce()
+    void aStrayKeyChangesNoCell()
     {
         TTitelForm window;
         DataGrid* grid = window.grid();
+        const int row = rowOf(grid, 1, QStringLiteral("Prof."));
+        grid->setCurrentCell(row, 1);
+        QTest::keyClicks(grid, QStringLiteral("q"));
+        QCOMPARE(editorOf(grid), nullptr);
+        leaveRow(grid);
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Prof."));
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Prof.'")), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'q'")), 0);
+    }
+
+    void aCellChangeIsWrittenWhenTheRowIsLeft_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("F2") << false;
+        QTest::newRow("double-click") << true;
+    }
+    void aCellChangeIsWrittenWhenTheRowIsLeft()
+    {
+        QFETCH(bool, doubleClick);
+        TTitelForm window;
+        window.show(); // a double-click needs the laid-out list
+        DataGrid* grid = window.grid();
         const int row = rowOf(grid, 1, QStringLiteral("Dipl.-Psych."));
         QVERIFY(row > 0);
-        QVERIFY(typeIn(grid, row, QStringLiteral("Dipl.-Psychologe")));
+        grid->setCurrentCell(row, 1);
+        if (doubleClick) {
+            const QPoint centre = grid->visualRect(grid->model()->index(row - 1, 0)).center();
+            // As a widget receives a double-click: press and release, then the double-click and a release.
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            QTest::keyClick(grid, Qt::Key_F2);
+        }
+        QLineEdit* editor = editorOf(grid);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Dipl.-Psychologe"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Dipl.-Psychologe"));
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Dipl.-Psych.'")), 1);
+
+        leaveRow(grid);
         QCOMPARE(grid->cellText(row, 1), QStringLiteral("Dipl.-Psychologe"));
         QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Dipl.-Psychologe'")), 1);
         QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Dipl.-Psych.'")), 0);
     }
 
-    void changingOneCellLeavesTheOthersOfItsRow()
+    void escapeCancelsTheCellThenTheRow()
     {
-        {
-            db::Transaction& transaction = m_modules->module2().IBTransaction1;
-            db::Query(transaction, QStringLiteral("insert into INFORMATIONSHERKUNFT (NAME, ADRESSE, TELEFON) "
-                                                  "values ('Blatt', 'Weg 1', '089/1')"))
-                .execute();
-            transaction.commitRetaining();
-        }
-        TInformationsherkunftForm window;
-        QVERIFY(typeIn(window.grid(), 1, QStringLiteral("Apotheken-Umschau extra lang")));
-        QCOMPARE(window.grid()->cellText(1, 1), QStringLiteral("Apotheken-Umschau extra lang"));
-        QCOMPARE(window.grid()->cellText(1, 2), QStringLiteral("Weg 1"));
-        QCOMPARE(window.grid()->cellText(1, 3), QStringLiteral("089/1"));
-        QCOMPARE(text(QStringLiteral("select NAME from INFORMATIONSHERKUNFT where TELEFON = '089/1'")),
-                 QStringLiteral("Apotheken-Umschau extra lang"));
+        TTitelForm window;
+        window.show();
+        DataGrid* grid = window.grid();
+        const int row = rowOf(grid, 1, QStringLiteral("Prof."));
+        QVERIFY(typeIn(grid, row, 1, QStringLiteral("Professor")));
+        QVERIFY(typeIn(grid, row, 1, QStringLiteral("Prof. Dr. h.c."), Qt::Key_Escape));
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Professor"));
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Prof."));
+        leaveRow(grid);
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Prof."));
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Prof.'")), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL in ('Professor', 'Prof. Dr. h.c.')")), 0);
     }
 
-    void aRefusedCellChangeKeepsTheCellAndTheRow()
+    void aChangedRowIsWrittenWhenTheWindowCloses()
     {
+        execute(QStringLiteral("insert into INFORMATIONSHERKUNFT (NAME, ADRESSE, TELEFON) values ('Blatt', 'Weg 1', '089/1')"));
+        {
+            TInformationsherkunftForm window;
+            DataGrid* grid = window.grid();
+            QVERIFY(typeIn(grid, 1, 1, QStringLiteral("Apotheken-Umschau extra lang")));
+            QVERIFY(typeIn(grid, 1, 3, QStringLiteral("089/2")));
+            QCOMPARE(grid->cellText(1, 1), QStringLiteral("Apotheken-Umschau extra lang"));
+            QCOMPARE(grid->cellText(1, 2), QStringLiteral("Weg 1"));
+            QCOMPARE(grid->cellText(1, 3), QStringLiteral("089/2"));
+            window.accept();
+        }
+        db::Connection other(m_database->params());
+        db::Transaction reader(other);
+        db::Query row(reader, QStringLiteral("select NAME, ADRESSE, TELEFON from INFORMATIONSHERKUNFT"));
+        row.execute();
+        QVERIFY(row.next());
+        QCOMPARE(row.text("NAME"), QStringLiteral("Apotheken-Umschau extra lang"));
+        QCOMPARE(row.text("ADRESSE"), QStringLiteral("Weg 1"));
+        QCOMPARE(row.text("TELEFON"), QStringLiteral("089/2"));
+    }
+
+    void aRefusedRowKeepsItsInputAndStays_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("duplicate") << "LAND" << "CH" << "D" << QString();
+        QTest::newRow("empty") << "TITEL" << "Prof." << QString()
+                               << QStringLiteral("Bitte füllen Sie das Feld „Titel“ aus.");
+        QTest::newRow("too long") << "TITEL" << "Prof." << QString(31, QLatin1Char('P'))
+                                  << QStringLiteral("Der Text im Feld „Titel“ ist zu lang: höchstens 30 Zeichen, eingegeben 31.");
+    }
+    void aRefusedRowKeepsItsInputAndStays()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
         ScriptedDialogs::Guard dialogs;
-        TLandForm window;
-        DataGrid* grid = window.grid();
-        const int row = rowOf(grid, 1, QStringLiteral("CH"));
+        std::unique_ptr<LookupWindow> window;
+        if (table == QStringLiteral("LAND"))
+            window = std::make_unique<TLandForm>();
+        else
+            window = std::make_unique<TTitelForm>();
+        DataGrid* grid = window->grid();
+        const int row = rowOf(grid, 1, from);
         QVERIFY(row > 0);
-        QVERIFY(typeIn(grid, row, QStringLiteral("D")));
+        QVERIFY(typeIn(grid, row, 1, typed));
+        leaveRow(grid);
         QCOMPARE(dialogs->messages().size(), 1);
-        QCOMPARE(grid->cellText(row, 1), QStringLiteral("CH"));
-        QCOMPARE(count(QStringLiteral("select count(*) from LAND where LAND = 'CH'")), 1);
+        if (!message.isNull())
+            QCOMPARE(dialogs->lastMessage(), message);
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->cellText(row, 1), typed);
+        QCOMPARE(countOf(table, table, from), 1);
+
+        // The window does not close over input it could not store.
+        window->accept();
+        QCOMPARE(dialogs->messages().size(), 2);
+        QCOMPARE(grid->cellText(row, 1), typed);
+
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QCOMPARE(grid->cellText(row, 1), from);
+        leaveRow(grid);
+        QCOMPARE(grid->currentRow(), row + 1);
+        QCOMPARE(dialogs->messages().size(), 2);
+        QCOMPARE(countOf(table, table, from), 1);
     }
 
     void departmentsAndReviewModeAreNotEditedInPlace()

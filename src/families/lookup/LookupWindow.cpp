@@ -44,7 +44,8 @@ LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
     }
     transactionOf(DataModules::current(), table.transaction).ensureActive();
     if (table.inPlaceEditing && !review)
-        m_grid->setEditHandler([this](int row, int column, const QString& text) { return storeCell(row, column, text); });
+        m_grid->setRowEditHandler(
+            [this](int row, const std::map<int, QString>& cells) { return storeRow(row, cells); });
     reload();
     openMaximised(this);
 }
@@ -165,7 +166,7 @@ bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
         for (size_t i = 0; i < m_table.values.size(); ++i)
             statement.bind(QStringLiteral("V%1").arg(i), values[i]);
         if (!insert)
-            statement.bind(QStringLiteral("OLDKEY"), currentValue(m_table.key));
+            statement.bind(QStringLiteral("OLDKEY"), m_grid->storedText(m_grid->currentRow(), keyColumn()));
         statement.execute();
         transaction.commitRetaining();
         return true;
@@ -175,18 +176,24 @@ bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
     }
 }
 
-bool LookupWindow::storeCell(int row, int column, const QString& text)
+bool LookupWindow::storeRow(int row, const std::map<int, QString>& cells)
 {
-    // Written and committed at once, so a change made in the list is never lost.
-    if (!acceptable(m_columns[size_t(column - 1)].field, text))
-        return false;
+    QStringList assignments;
+    for (const auto& [column, text] : cells) {
+        const QString& field = m_columns[size_t(column - 1)].field;
+        if (!acceptable(field, text))
+            return false;
+        assignments << QStringLiteral("%1 = :V%2").arg(field).arg(assignments.size());
+    }
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
         transaction.ensureActive();
-        db::Query update(transaction, QStringLiteral("update %1 set %2 = :VALUE where %3 = :KEY")
-                                          .arg(m_table.table, m_columns[size_t(column - 1)].field, m_table.key));
-        update.bind(QStringLiteral("VALUE"), text);
-        update.bind(QStringLiteral("KEY"), m_grid->cellText(row, keyColumn()));
+        db::Query update(transaction, QStringLiteral("update %1 set %2 where %3 = :OLDKEY")
+                                          .arg(m_table.table, assignments.join(QStringLiteral(", ")), m_table.key));
+        int parameter = 0;
+        for (const auto& [column, text] : cells)
+            update.bind(QStringLiteral("V%1").arg(parameter++), text);
+        update.bind(QStringLiteral("OLDKEY"), m_grid->storedText(row, keyColumn()));
         update.execute();
         transaction.commitRetaining();
         return true;
@@ -213,6 +220,8 @@ bool LookupWindow::openEntry(KurzinfoExchange& exchange, bool insert)
 
 void LookupWindow::BitBtn1Click()
 {
+    if (!m_grid->writePendingRow())
+        return;
     KurzinfoExchange exchange;
     exchange.typ = m_table.kurzinfoTyp;
     exchange.id = QStringLiteral("1");
@@ -222,8 +231,8 @@ void LookupWindow::BitBtn1Click()
 
 void LookupWindow::BitBtn4Click()
 {
-    if (m_grid->currentRow() < 1)
-        return; // nothing marked, nothing to change
+    if (m_grid->currentRow() < 1 || !m_grid->writePendingRow())
+        return; // nothing marked, nothing to change; or a change in the list is not stored yet
     KurzinfoExchange exchange;
     exchange.typ = m_table.kurzinfoTyp;
     // Only a marker, never the key: a row stored with an empty key must open to be given one.
@@ -236,8 +245,10 @@ void LookupWindow::BitBtn4Click()
 
 void LookupWindow::deleteCurrent()
 {
-    const QString key = currentValue(m_table.key);
-    if (m_grid->currentRow() < 1 || !dialogs::confirm(this, QStringLiteral("Datensatz löschen?")))
+    if (m_grid->currentRow() < 1 || !m_grid->writePendingRow())
+        return;
+    const QString key = m_grid->storedText(m_grid->currentRow(), keyColumn());
+    if (!dialogs::confirm(this, QStringLiteral("Datensatz löschen?")))
         return;
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
@@ -254,6 +265,10 @@ void LookupWindow::deleteCurrent()
 
 void LookupWindow::done(int result)
 {
+    // A change made in the list is written as the window closes; one that cannot be keeps
+    // the window open with it.
+    if (!m_grid->writePendingRow())
+        return;
     // The list's cursor must be gone before a full commit ends its transaction.
     m_grid->clear();
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);

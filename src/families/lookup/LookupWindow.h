@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <map>
 
 class DataGrid;
 struct KurzinfoExchange;
@@ -44,7 +45,8 @@ private:
     bool store(const std::array<QString, 7>& values, bool insert);
     // Says why when the text cannot be stored in the column.
     bool acceptable(const QString& column, const QString& text);
-    bool storeCell(int row, int column, const QString& text);
+    // Writes the cells changed in place in one row (grid column → text).
+    bool storeRow(int row, const std::map<int, QString>& cells);
     int keyColumn() const;
 
     const LookupTable& m_table;
