@@ -207,9 +207,12 @@ private slots:
         ScriptedModal::Guard modal;
         ScriptedDialogs::Guard dialogs;
         TLandForm window;
-        modal->then(enter({ QStringLiteral("D") }));
+        AfterSave seen;
+        modal->then(enterAndLook({ QStringLiteral("D") }, seen));
         window.BitBtn1Click();
         QCOMPARE(dialogs->messages().size(), 1);
+        QVERIFY(seen.open);
+        QCOMPARE(seen.lines, QStringList { QStringLiteral("D") });
         QCOMPARE(count(QStringLiteral("select count(*) from LAND where LAND = 'D'")), 1);
     }
 
@@ -592,6 +595,46 @@ private slots:
         QCOMPARE(grid->currentRow(), row + 1);
         QCOMPARE(dialogs->messages().size(), 2);
         QCOMPARE(countOf(table, table, from), 1);
+    }
+
+    void aChangeToARowDeletedMeanwhileIsNotTakenForStored_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("Ändern") << false;
+        QTest::newRow("in the list") << true;
+    }
+    void aChangeToARowDeletedMeanwhileIsNotTakenForStored()
+    {
+        QFETCH(bool, inPlace);
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        TTitelForm window;
+        DataGrid* grid = window.grid();
+        const int row = rowOf(grid, 1, QStringLiteral("Prof."));
+        QVERIFY(row > 0);
+        {
+            db::Connection other(m_database->params());
+            db::Transaction writer(other);
+            db::Query(writer, QStringLiteral("delete from TITEL where TITEL = 'Prof.'")).execute();
+            writer.commit();
+        }
+        if (inPlace) {
+            QVERIFY(typeIn(grid, row, 1, QStringLiteral("Professor")));
+            leaveRow(grid);
+            QCOMPARE(grid->currentRow(), row);
+            QCOMPARE(grid->cellText(row, 1), QStringLiteral("Professor"));
+        } else {
+            AfterSave seen;
+            grid->setCurrentCell(row, 1);
+            modal->then(enterAndLook({ QStringLiteral("Professor") }, seen));
+            window.BitBtn4Click();
+            QVERIFY(seen.open);
+            QCOMPARE(seen.lines, QStringList { QStringLiteral("Professor") });
+        }
+        QCOMPARE(dialogs->messages(),
+                 QStringList { QStringLiteral("Der Eintrag ist nicht mehr vorhanden, er wurde inzwischen gelöscht "
+                                              "oder geändert. Die Änderung wurde nicht gespeichert.") });
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Professor'")), 0);
     }
 
     void departmentsAndReviewModeAreNotEditedInPlace()

@@ -143,58 +143,53 @@ bool LookupWindow::acceptable(const QString& column, const QString& text)
 
 bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
 {
+    Cells cells;
     for (size_t i = 0; i < m_table.values.size(); ++i)
-        if (!acceptable(m_table.values[i].column, values[i]))
-            return false;
-    db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
-    try {
-        transaction.ensureActive();
-        QStringList columns;
-        QStringList assignments;
-        QStringList parameters;
-        for (size_t i = 0; i < m_table.values.size(); ++i) {
-            columns << m_table.values[i].column;
-            assignments << QStringLiteral("%1 = :V%2").arg(m_table.values[i].column).arg(i);
-            parameters << QStringLiteral(":V%1").arg(i);
-        }
-        const QString sql = insert ? QStringLiteral("insert into %1 (%2) values (%3)")
-                                         .arg(m_table.table, columns.join(QStringLiteral(", ")),
-                                              parameters.join(QStringLiteral(", ")))
-                                   : QStringLiteral("update %1 set %2 where %3 = :OLDKEY")
-                                         .arg(m_table.table, assignments.join(QStringLiteral(", ")), m_table.key);
-        db::Query statement(transaction, sql);
-        for (size_t i = 0; i < m_table.values.size(); ++i)
-            statement.bind(QStringLiteral("V%1").arg(i), values[i]);
-        if (!insert)
-            statement.bind(QStringLiteral("OLDKEY"), m_grid->storedText(m_grid->currentRow(), keyColumn()));
-        statement.execute();
-        transaction.commitRetaining();
-        return true;
-    } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
-        return false;
-    }
+        cells.emplace_back(m_table.values[i].column, values[i]);
+    if (insert)
+        return write(cells, std::nullopt);
+    return write(cells, m_grid->storedText(m_grid->currentRow(), keyColumn()));
 }
 
-bool LookupWindow::storeRow(int row, const std::map<int, QString>& cells)
+bool LookupWindow::storeRow(int row, const std::map<int, QString>& changed)
 {
+    Cells cells;
+    for (const auto& [column, text] : changed)
+        cells.emplace_back(m_columns[size_t(column - 1)].field, text);
+    return write(cells, m_grid->storedText(row, keyColumn()));
+}
+
+bool LookupWindow::write(const Cells& cells, const std::optional<QString>& key)
+{
+    QStringList columns;
+    QStringList parameters;
     QStringList assignments;
-    for (const auto& [column, text] : cells) {
-        const QString& field = m_columns[size_t(column - 1)].field;
-        if (!acceptable(field, text))
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (!acceptable(cells[i].first, cells[i].second))
             return false;
-        assignments << QStringLiteral("%1 = :V%2").arg(field).arg(assignments.size());
+        columns << cells[i].first;
+        parameters << QStringLiteral(":V%1").arg(i);
+        assignments << QStringLiteral("%1 = :V%2").arg(cells[i].first).arg(i);
     }
+    const QString sql = key ? QStringLiteral("update %1 set %2 where %3 = :OLDKEY")
+                                  .arg(m_table.table, assignments.join(QStringLiteral(", ")), m_table.key)
+                            : QStringLiteral("insert into %1 (%2) values (%3)")
+                                  .arg(m_table.table, columns.join(QStringLiteral(", ")),
+                                       parameters.join(QStringLiteral(", ")));
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
         transaction.ensureActive();
-        db::Query update(transaction, QStringLiteral("update %1 set %2 where %3 = :OLDKEY")
-                                          .arg(m_table.table, assignments.join(QStringLiteral(", ")), m_table.key));
-        int parameter = 0;
-        for (const auto& [column, text] : cells)
-            update.bind(QStringLiteral("V%1").arg(parameter++), text);
-        update.bind(QStringLiteral("OLDKEY"), m_grid->storedText(row, keyColumn()));
-        update.execute();
+        db::Query statement(transaction, sql);
+        for (size_t i = 0; i < cells.size(); ++i)
+            statement.bind(QStringLiteral("V%1").arg(i), cells[i].second);
+        if (key)
+            statement.bind(QStringLiteral("OLDKEY"), *key);
+        statement.execute();
+        if (statement.rowsAffected() == 0) {
+            dialogs::message(this, QStringLiteral("Der Eintrag ist nicht mehr vorhanden, er wurde inzwischen "
+                                                  "gelöscht oder geändert. Die Änderung wurde nicht gespeichert."));
+            return false;
+        }
         transaction.commitRetaining();
         return true;
     } catch (const db::Error& error) {
