@@ -2,7 +2,7 @@
 
 #include "RecordType.h"
 
-// Short forms for the editor fields of a record type's description.
+// Short forms for the editor fields and search criteria of a record type's description.
 namespace editorfields {
 
 // A one-column lookup table, read in its own order: "select * from TITEL order by TITEL".
@@ -66,6 +66,20 @@ inline EditorField country(const char* control, int pane = 0)
 inline EditorField captureDate(const char* control, int pane = 0)
 {
     return field(control, "ANLAGEDATUM", QStringLiteral("Anlagedatum:"), FieldKind::CaptureDate, 0, pane);
+}
+
+// A search criterion; the rarer parts (fixed entries, no blank entry) are set afterwards.
+inline Criterion criterion(const char* control, const char* label, ConditionShape shape, const char* column,
+                           ListSource list = {}, const char* orderColumn = "")
+{
+    Criterion made;
+    made.control = QString::fromLatin1(control);
+    made.label = QString::fromUtf8(label);
+    made.shape = shape;
+    made.column = QString::fromLatin1(column);
+    made.list = std::move(list);
+    made.orderColumn = QString::fromLatin1(orderColumn);
+    return made;
 }
 
 } // namespace editorfields

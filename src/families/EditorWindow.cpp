@@ -3,9 +3,12 @@
 #include "EditorFrame.h"
 #include "FieldControls.h"
 #include "data/DataModules.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
+#include "data/firebird/TextWidths.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WriteUnit.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/fields/AreaCode.h"
@@ -15,7 +18,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -28,6 +30,9 @@ bool isList(FieldKind kind)
     return kind == FieldKind::Lookup || kind == FieldKind::Link;
 }
 
+// The record version Firebird keeps for every row; it changes with every committed update.
+const QString versionColumn = QStringLiteral("SALVORIA_VERSION");
+
 } // namespace
 
 EditorWindow::EditorWindow(const RecordType& type, QWidget* parent)
@@ -35,6 +40,7 @@ EditorWindow::EditorWindow(const RecordType& type, QWidget* parent)
     , m_type(type)
     , m_context(*type.context)
     , m_modus(type.context->modus)
+    , m_unsaved(this)
 {
     buildWindow();
 }
@@ -94,6 +100,7 @@ void EditorWindow::FormCreate()
         }
     }
     applyMode();
+    m_unsaved.remember();
     if (m_type.sizeableEditor)
         resize(sizeHint());
     else
@@ -156,16 +163,25 @@ void EditorWindow::WriteData()
 {
     try {
         db::Query row(DataModules::current().module3().IBTransaction1,
-                      QStringLiteral("select * from %1 where %2 = :id").arg(m_type.table, m_type.key));
+                      QStringLiteral("select T.*, T.RDB$RECORD_VERSION as %3 from %1 T where T.%2 = :id")
+                          .arg(m_type.table, m_type.key, versionColumn));
         row.bind(0, m_context.id);
         row.execute();
         if (!row.next())
             return;
         for (const EditorField& field : m_type.fields)
             fieldcontrols::load(control(field.control), field, row);
+        m_loadedVersion = row.integer(versionColumn);
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
     }
+}
+
+void EditorWindow::reject()
+{
+    if (m_modus <= 1 && !m_unsaved.mayDiscard())
+        return;
+    QDialog::reject();
 }
 
 void EditorWindow::Button3Click()
@@ -178,7 +194,7 @@ void EditorWindow::Button3Click()
 
 void EditorWindow::Button2Click()
 {
-    reject();
+    QDialog::reject();
 }
 
 bool EditorWindow::lookupAndDateCheck()
@@ -198,7 +214,7 @@ bool EditorWindow::lookupAndDateCheck()
                         && rows.text(check.columns.at(i)).compare(text(check.controls.at(i)), Qt::CaseInsensitive) == 0;
             }
         } catch (const db::Error& error) {
-            dialogs::message(this, error.message());
+            dialogs::message(this, databaseFailureMessage(error));
             return false;
         }
     }
@@ -215,7 +231,10 @@ bool EditorWindow::lookupAndDateCheck()
 
 void EditorWindow::Button1Click()
 {
-    if (m_modus > 1 || !lookupAndDateCheck())
+    if (m_modus > 1)
+        return;
+    const std::optional<Input> input = collectInput();
+    if (!input || !lookupAndDateCheck())
         return;
     const QString question = QStringLiteral("Wollen Sie die Daten speichern?");
     const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, question)
@@ -224,8 +243,9 @@ void EditorWindow::Button1Click()
         dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
         return;
     }
-    if (!StoreRecord())
+    if (!storeRecord(*input))
         return;
+    m_unsaved.remember();
     dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
     if (!dialogs::confirm(this, m_type.moreQuestion)) {
         accept();
@@ -239,9 +259,11 @@ void EditorWindow::Button1Click()
         }
         m_modus = 0;
         m_context.id = 0;
+        m_loadedVersion.reset();
         setWindowTitle(m_type.editorCaptions[0]);
     }
     Button3Click();
+    m_unsaved.remember();
     if (!m_type.fields.empty())
         control(m_type.fields.front().control)->setFocus();
 }
@@ -271,34 +293,109 @@ QString EditorWindow::updateSql() const
     for (const EditorField& field : m_type.fields)
         for (const QString& column : fieldcontrols::columns(field))
             assignments << QStringLiteral("%1 = :%1").arg(column);
-    return QStringLiteral("update %1 set %2 where %3 = :%3")
-        .arg(m_type.table, assignments.join(QStringLiteral(", ")), m_type.key);
+    return QStringLiteral("update %1 set %2 where %3 = :%3 and RDB$RECORD_VERSION = :%4")
+        .arg(m_type.table, assignments.join(QStringLiteral(", ")), m_type.key, versionColumn);
 }
 
-bool EditorWindow::StoreRecord()
+int EditorWindow::columnWidth(const QString& column) const
+{
+    try {
+        return db::textWidth(DataModules::current().module3().IBTransaction1, m_type.table, column);
+    } catch (const db::Error&) {
+        return 0; // the server decides then, and its refusal is reported when saving
+    }
+}
+
+std::optional<EditorWindow::Input> EditorWindow::collectInput()
+{
+    Input input;
+    try {
+        for (const EditorField& field : m_type.fields)
+            for (auto& entry : fieldcontrols::values(control(field.control), field, columnWidth(field.column)))
+                input.push_back(std::move(entry));
+    } catch (const fieldcontrols::InputError& error) {
+        dialogs::message(this, error.message);
+        return std::nullopt;
+    }
+    return input;
+}
+
+bool EditorWindow::storeRecord(const Input& input)
+{
+    const Written written = m_modus == 1 && !m_loadedVersion ? Written::NoRow : write(input);
+    if (written == Written::NoRow)
+        explainMissedUpdate();
+    return written == Written::Stored;
+}
+
+EditorWindow::Written EditorWindow::write(const Input& input)
 {
     db::Transaction& transaction = transactionOf(DataModules::current(), m_type.transaction);
     try {
-        transaction.ensureActive();
+        db::WriteUnit unit(transaction);
         db::Query statement(transaction, m_modus == 0 ? insertSql() : updateSql());
-        for (const EditorField& field : m_type.fields)
-            for (const auto& [column, value] : fieldcontrols::values(control(field.control), field))
-                statement.bind(column, value);
+        for (const auto& [column, value] : input)
+            statement.bind(column, value);
         if (m_modus == 0 && m_type.insertsGeloescht)
             statement.bind(QStringLiteral("GELOESCHT"), QStringLiteral("N"));
-        if (m_modus == 1)
+        if (m_modus == 1) {
             statement.bind(m_type.key, m_context.id);
+            statement.bind(versionColumn, *m_loadedVersion);
+        }
         statement.execute();
-        if (m_modus == 0)
+        if (m_modus == 0) {
             m_storedId = qint32(statement.integer(0));
-        transaction.commitRetaining();
-        return true;
-    } catch (const fieldcontrols::InputError& error) {
-        dialogs::message(this, error.message);
+            unit.commit();
+            return Written::Stored;
+        }
+        if (statement.rowsAffected() == 0)
+            return Written::NoRow;
+        // Our own update gave the row a new version; a further save from here compares with that.
+        db::Query stored(transaction,
+                         QStringLiteral("select RDB$RECORD_VERSION from %1 where %2 = :id").arg(m_type.table, m_type.key));
+        stored.bind(0, m_context.id);
+        stored.execute();
+        const std::optional<qint64> version = stored.next() ? std::optional(stored.integer(0)) : std::nullopt;
+        unit.commit();
+        m_loadedVersion = version;
+        return Written::Stored;
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error, [this](const QString& column) {
+                             for (const EditorField& field : m_type.fields)
+                                 if (field.column == column)
+                                     return fieldcontrols::caption(field);
+                             return QString();
+                         }));
     }
-    return false;
+    return Written::Failed;
+}
+
+void EditorWindow::explainMissedUpdate()
+{
+    bool deleted = true;
+    try {
+        db::Query row(DataModules::current().module3().IBTransaction1,
+                      QStringLiteral("select * from %1 where %2 = :id").arg(m_type.table, m_type.key));
+        row.bind(0, m_context.id);
+        row.execute();
+        if (row.next())
+            deleted = row.columnIndex("GELOESCHT") >= 0 && row.text("GELOESCHT") == QLatin1String("J");
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+        return;
+    }
+    if (deleted) {
+        dialogs::message(this, QStringLiteral("Der Datensatz wurde inzwischen gelöscht. "
+                                              "Die Daten wurden NICHT gespeichert!"));
+        return;
+    }
+    if (dialogs::confirm(this, QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. "
+                                              "Die Daten wurden NICHT gespeichert!\n\n"
+                                              "Wollen Sie die gespeicherten Daten neu laden? "
+                                              "Ihre Eingaben in diesem Fenster gehen dabei verloren."))) {
+        WriteData();
+        m_unsaved.remember();
+    }
 }
 
 void EditorWindow::fieldLeft(const QString& name)
@@ -319,9 +416,9 @@ void EditorWindow::compose(const QString& name, const QString& composed, QString
     const QString current = text(name);
     if (!current.isEmpty() && current != lastComposed)
         return;
-    const auto* edit = qobject_cast<const QLineEdit*>(control(name));
-    if (edit && composed.size() > edit->maxLength())
-        return;
+    for (const EditorField& field : m_type.fields)
+        if (field.control == name && field.maxLength > 0 && composed.size() > field.maxLength)
+            return;
     setText(name, composed);
     lastComposed = composed;
 }

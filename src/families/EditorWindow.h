@@ -2,8 +2,14 @@
 
 #include "RecordType.h"
 
+#include "data/firebird/Value.h"
+#include "widgets/UnsavedInput.h"
+
 #include <QDialog>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QHBoxLayout;
 class QPushButton;
@@ -47,14 +53,28 @@ protected:
     RecordContext& context() const { return m_context; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc and the window frame ask before typed input is thrown away.
+    void reject() override;
 
 private:
+    using Input = std::vector<std::pair<QString, db::Value>>;
+    // Every column with the value to store, checked before anything is asked or written;
+    // nothing after a message that names the field.
+    std::optional<Input> collectInput();
+    bool storeRecord(const Input& input);
+    enum class Written { Stored, NoRow, Failed };
+    // One insert or update in a write unit; a failure has been told when it returns.
+    Written write(const Input& input);
+    // An update that changed no row: the record was deleted or changed by someone else since
+    // it was loaded. Says so and, for a change, offers to load the stored data.
+    void explainMissedUpdate();
+    int columnWidth(const QString& column) const;
+
     void buildWindow();
     void composeAddress(const QString& control);
     void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
     bool lookupAndDateCheck();
-    bool StoreRecord();
     QString insertSql() const;
     QString updateSql() const;
 
@@ -70,4 +90,6 @@ private:
     QString m_composedPractice;
     QString m_composedPrivate;
     qint32 m_storedId = 0;
+    std::optional<qint64> m_loadedVersion; // the row's record version when it was loaded
+    UnsavedInput m_unsaved;
 };

@@ -17,10 +17,14 @@
 namespace fieldcontrols {
 namespace {
 
-QString cappedMessage(const EditorField& field, int length)
+// Characters outside ISO 8859-1, the database's character set, each named once.
+QString unstorableCharacters(const QString& text)
 {
-    return QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
-        .arg(QString(field.label).remove(QLatin1Char(':')), QString::number(field.maxLength), QString::number(length));
+    QString found;
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF && !found.contains(c))
+            found += c;
+    return found;
 }
 
 // The radio buttons of a choice, in the order of its items.
@@ -38,15 +42,29 @@ void choose(QWidget* control, qsizetype item)
 
 } // namespace
 
+QString caption(const EditorField& field)
+{
+    return QString(field.label).remove(QLatin1Char(':')).trimmed();
+}
+
+QString storableText(const QString& caption, const QString& entered, int limit)
+{
+    if (limit > 0 && entered.size() > limit)
+        throw InputError { QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
+                               .arg(caption, QString::number(limit), QString::number(entered.size())) };
+    if (const QString bad = unstorableCharacters(entered); !bad.isEmpty())
+        throw InputError { QStringLiteral("Das Feld „%1“ enthält Zeichen, die nicht gespeichert werden können: %2")
+                               .arg(caption, bad) };
+    return entered;
+}
+
 QWidget* create(const EditorField& field, QWidget* parent)
 {
     QWidget* control = nullptr;
     switch (field.kind) {
     case FieldKind::Line: {
-        auto* edit = new QLineEdit(parent);
-        if (field.maxLength > 0)
-            edit->setMaxLength(field.maxLength);
-        control = edit;
+        // No widget limit: a paste beyond it would be cut silently; the save refuses it instead.
+        control = new QLineEdit(parent);
         break;
     }
     case FieldKind::Memo: {
@@ -65,8 +83,6 @@ QWidget* create(const EditorField& field, QWidget* parent)
         if (field.editable) {
             list->setEditable(true);
             list->setInsertPolicy(QComboBox::NoInsert);
-            if (field.maxLength > 0)
-                list->lineEdit()->setMaxLength(field.maxLength);
         }
         control = list;
         break;
@@ -109,7 +125,10 @@ void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QStri
             for (const QString& column : source.displayColumns)
                 display << query.text(column);
             const QString text = display.join(QStringLiteral(", "));
-            list->addItem(kind == FieldKind::Link ? linkEntry(text, query.text(source.keyColumn)) : text);
+            if (kind == FieldKind::Link)
+                addLinkEntry(list, text, query.text(source.keyColumn));
+            else
+                list->addItem(text);
         }
     } catch (const db::Error&) {
         // The list keeps what was read; the editor stays usable.
@@ -135,18 +154,29 @@ bool fillPatients(QComboBox* list, const QString& sql)
         db::Query patients(DataModules::current().module4().IBTransaction4, sql);
         patients.execute();
         while (patients.next())
-            list->addItem(linkEntry(patientDisplay(patients.text("NAME"), patients.text("VORNAME")),
-                                    patients.text("PIDNR")));
+            addLinkEntry(list, patientDisplay(patients.text("NAME"), patients.text("VORNAME")), patients.text("PIDNR"));
         return true;
     } catch (const db::Error&) {
         return false;
     }
 }
 
+void addLinkEntry(QComboBox* list, const QString& display, const QString& key)
+{
+    list->addItem(linkEntry(display, key), key);
+}
+
+QString chosenKey(const QComboBox& list)
+{
+    return list.currentIndex() >= 0 && list.currentText() == list.itemText(list.currentIndex())
+        ? list.currentData().toString()
+        : QString();
+}
+
 int lastEntryWithKey(const QComboBox& list, const QString& key)
 {
     for (int i = list.count() - 1; i >= 0; --i)
-        if (!key.isEmpty() && entryHasKey(list.itemText(i), key))
+        if (!key.isEmpty() && list.itemData(i).toString() == key)
             return i;
     return -1;
 }
@@ -157,7 +187,7 @@ void selectKey(QComboBox* list, const QString& key)
         list->setCurrentIndex(found);
         return;
     }
-    list->addItem(linkEntry(QStringLiteral("Nr. %1").arg(key), key));
+    addLinkEntry(list, QStringLiteral("Nr. %1").arg(key), key);
     list->setCurrentIndex(list->count() - 1);
 }
 
@@ -200,19 +230,19 @@ void load(QWidget* control, const EditorField& field, const db::Query& row)
     }
 }
 
-db::Value value(QWidget* control, const EditorField& field)
+db::Value value(QWidget* control, const EditorField& field, int columnWidth)
 {
+    const int limit = field.maxLength > 0 && columnWidth > 0 ? qMin(field.maxLength, columnWidth)
+                                                               : qMax(field.maxLength, columnWidth);
     switch (field.kind) {
     case FieldKind::Line:
     case FieldKind::Memo:
-    case FieldKind::Lookup: {
-        const QString entered = text(control);
-        if (field.maxLength > 0 && entered.size() > field.maxLength)
-            throw InputError { cappedMessage(field, int(entered.size())) };
-        return entered;
-    }
+        return storableText(caption(field), text(control), limit);
+    case FieldKind::Lookup:
+        // A typed value is stored as the user sees it, without the blank of the "none" entry.
+        return storableText(caption(field), field.editable ? text(control).trimmed() : text(control), limit);
     case FieldKind::Link: {
-        const QString key = linkKey(text(control));
+        const QString key = chosenKey(*static_cast<QComboBox*>(control));
         return key.isEmpty() ? db::Value() : db::Value(key.toLongLong());
     }
     case FieldKind::Check:
@@ -223,8 +253,9 @@ db::Value value(QWidget* control, const EditorField& field)
         if (date->isEmpty())
             return db::Value();
         if (!date->date().isValid())
-            throw InputError { QStringLiteral("Das Datum „%1“ im Feld „%2“ gibt es nicht.")
-                                   .arg(date->text().trimmed(), QString(field.label).remove(QLatin1Char(':'))) };
+            throw InputError {
+                QStringLiteral("Das Datum „%1“ im Feld „%2“ gibt es nicht.").arg(date->text().trimmed(), caption(field))
+            };
         return date->date();
     }
     case FieldKind::Choice:
@@ -243,10 +274,10 @@ QStringList columns(const EditorField& field)
     return itemColumns;
 }
 
-std::vector<std::pair<QString, db::Value>> values(QWidget* control, const EditorField& field)
+std::vector<std::pair<QString, db::Value>> values(QWidget* control, const EditorField& field, int columnWidth)
 {
     if (field.kind != FieldKind::Choice)
-        return { { field.column, value(control, field) } };
+        return { { field.column, value(control, field, columnWidth) } };
     const QList<QRadioButton*> items = itemsOf(control);
     std::vector<std::pair<QString, db::Value>> flags;
     for (size_t i = 0; i < field.choices.size(); ++i) {

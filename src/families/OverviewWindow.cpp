@@ -4,7 +4,6 @@
 #include "ListFrame.h"
 #include "SearchConditions.h"
 #include "data/DataModules.h"
-#include "data/LinkEntry.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
@@ -112,7 +111,7 @@ PatientScope OverviewWindow::scope() const
         return { false, m_context.listePIDNR };
     if (m_type.patientBinding.allWithRight)
         return { true, {} };
-    return { false, m_patients ? linkKey(m_patients->currentText()) : m_context.listePIDNR };
+    return { false, m_patients ? fieldcontrols::chosenKey(*m_patients) : m_context.listePIDNR };
 }
 
 void OverviewWindow::fillPatients()
@@ -173,6 +172,7 @@ bool OverviewWindow::load(const ListStatement& statement)
             query->bind(i, statement.values.at(i));
         query->execute();
         m_grid->setQuery(std::move(query));
+        m_grid->forgetClickedRow();
         return true;
     } catch (const db::Error& error) {
         m_grid->clear();
@@ -234,9 +234,15 @@ void OverviewWindow::BitBtn2Click()
 
 void OverviewWindow::BitBtn3Click()
 {
-    const int row = m_grid->currentRow();
+    // Only a row the user chose in the list as it stands; the second click of a
+    // double-click would otherwise take the row the reload left current.
+    const int row = m_grid->chosenRow();
     if (row < 1)
-        return; // nothing marked, nothing to delete
+        return;
+    if (const QString refusal = deleteRefusal(); !refusal.isEmpty()) {
+        dialogs::message(this, refusal);
+        return;
+    }
     if (m_type.deleteAsks && !dialogs::confirm(this, QStringLiteral("Möchten Sie den markierten Datensatz löschen?")))
         return;
     const QString key = m_grid->cellText(row, 1);
@@ -253,6 +259,7 @@ void OverviewWindow::BitBtn3Click()
         return;
     }
     BitBtn1Click();
+    m_grid->setCurrentCell(0, 0);
 }
 
 void OverviewWindow::BitBtn4Click()

@@ -41,6 +41,8 @@ protected:
     virtual QDialog* createEditor() = 0;
     virtual QDialog* createSearch() = 0;
     virtual void showPrintList() = 0;
+    // The message that refuses deleting to the signed-in user; empty when he may delete.
+    virtual QString deleteRefusal() const { return {}; }
 
     // Loads the statement into the grid; on failure the list is emptied and the type's
     // error message shown. True when loaded.

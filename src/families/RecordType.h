@@ -84,7 +84,7 @@ enum class ConditionShape {
     Contains,
     BeginsWith,
     EqualsListValue,
-    LinkKey,
+    LinkKey, // the entry is the key of the chosen record
     TelephoneDigits,
     TelephoneDigitsAnywhere, // the digits in order anywhere in the number, not only from its start
     Year,

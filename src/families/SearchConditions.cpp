@@ -1,7 +1,6 @@
 #include "SearchConditions.h"
 
 #include "data/Helpers.h"
-#include "data/LinkEntry.h"
 #include "data/firebird/DbError.h"
 #include "widgets/fields/UpperCaseInput.h"
 
@@ -46,7 +45,7 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
         break;
     case ConditionShape::LinkKey: {
         bool ok = false;
-        const qint64 key = linkKey(entry).toLongLong(&ok);
+        const qint64 key = entry.toLongLong(&ok);
         if (!ok)
             return QStringLiteral("Der gewählte Eintrag „%1“ ist ungültig.").arg(entry);
         condition.add(column + QStringLiteral(" = ?"), { key });

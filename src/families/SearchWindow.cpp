@@ -24,6 +24,10 @@ int noChoice(const QComboBox& list, const Criterion& criterion)
     return criterion.blankEntry || !criterion.entries.isEmpty() ? list.count() - 1 : -1;
 }
 
+// What one statement parameter carries even when the condition doubles every character
+// (telephone digits, escaped wildcards) and adds its wildcards.
+constexpr int maxSearchText = 16000;
+
 } // namespace
 
 SearchWindow::SearchWindow(const RecordType& type, QWidget* parent)
@@ -134,9 +138,23 @@ void SearchWindow::buildWindow()
 QString SearchWindow::entry(size_t criterion) const
 {
     QWidget* input = m_inputs[criterion];
-    if (auto* list = qobject_cast<QComboBox*>(input))
+    if (auto* list = qobject_cast<QComboBox*>(input)) {
+        if (m_type.criteria[criterion].shape == ConditionShape::LinkKey)
+            return fieldcontrols::chosenKey(*list);
         return list->currentText().trimmed().isEmpty() ? QString() : list->currentText();
+    }
     return static_cast<QLineEdit*>(input)->text();
+}
+
+QString SearchWindow::tooLong(size_t criterion, const QString& text) const
+{
+    // A text longer than its column simply finds nothing; only one beyond what a statement
+    // parameter can carry is refused.
+    if (text.size() <= maxSearchText)
+        return {};
+    return QStringLiteral("Der Suchbegriff im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
+        .arg(QString(m_type.criteria[criterion].label).remove(QLatin1Char(':')).trimmed(),
+             QString::number(maxSearchText), QString::number(text.size()));
 }
 
 void SearchWindow::Button1Click()
@@ -146,7 +164,9 @@ void SearchWindow::Button1Click()
         const QString text = entry(i);
         if (text.isEmpty())
             continue;
-        const QString problem = addCondition(condition, m_type.criteria[i], text);
+        QString problem = tooLong(i, text);
+        if (problem.isEmpty())
+            problem = addCondition(condition, m_type.criteria[i], text);
         if (!problem.isEmpty()) {
             dialogs::message(this, problem);
             m_inputs[i]->setFocus();

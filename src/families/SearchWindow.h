@@ -22,7 +22,11 @@ public:
 
 private:
     void buildWindow();
+    // What the criterion's control holds: the typed text, the chosen entry, or for a list
+    // of records the chosen record's key.
     QString entry(size_t criterion) const;
+    // The message for a text too long to search for; empty when it fits.
+    QString tooLong(size_t criterion, const QString& text) const;
 
     const RecordType& m_type;
     RecordContext& m_context;

@@ -108,28 +108,69 @@ private slots:
         QCOMPARE(exchange.werte[6], remark);
     }
 
-    void oneLineFieldsHandBackALongTextWhole_data()
+    void fieldsRefuseMoreThanTheirColumn_data()
     {
         QTest::addColumn<int>("typ");
-        QTest::newRow("Abteilung") << 11;
-        QTest::newRow("Land") << 22;
-        QTest::newRow("Körperbereich") << 21;
-        QTest::newRow("Anrede") << 12;
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::newRow("Abteilung") << 11 << "Edit1" << "Abteilung" << 30;
+        QTest::newRow("Land") << 22 << "Edit1" << "Land" << 5;
+        QTest::newRow("Anrede") << 12 << "Edit1" << "Anrede" << 100;
+        QTest::newRow("Körperbereich") << 21 << "Edit1" << "Körperbereich" << 40;
+        QTest::newRow("remark of an information source") << 20 << "Memo1" << "Bemerkung" << 255;
     }
-    void oneLineFieldsHandBackALongTextWhole()
+    // A paste beyond the column is refused with the field named, and the dialog keeps
+    // every entry instead of closing with a cut text.
+    void fieldsRefuseMoreThanTheirColumn()
     {
-        // Cut here, a pasted text would be stored shortened without a word; the lookup
-        // window refuses what its column cannot hold.
         QFETCH(int, typ);
-        KurzinfoExchange exchange { typ, QStringLiteral("1"), {} };
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        ScriptedDialogs::Guard dialogs;
+        KurzinfoExchange exchange { typ, QStringLiteral("1"), { QStringLiteral("Alt") } };
         TKurzinfoForm form(exchange);
-        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        QVERIFY(edit->isVisibleTo(&form));
-        QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("Edit2"))->isHidden());
-        const QString pasted = QString(150, QLatin1Char('w'));
-        edit->insert(pasted);
+        QWidget* input = form.findChild<QWidget*>(field);
+        QVERIFY(input && input->isVisibleTo(&form));
+        const auto enter = [&](const QString& text) {
+            if (auto* edit = qobject_cast<QLineEdit*>(input))
+                edit->setText(text);
+            else
+                static_cast<QPlainTextEdit*>(input)->setPlainText(text);
+        };
+        const auto shown = [&] {
+            auto* edit = qobject_cast<QLineEdit*>(input);
+            return edit ? edit->text() : static_cast<QPlainTextEdit*>(input)->toPlainText();
+        };
+        const QString tooLong(width + 1, u'x');
+        enter(tooLong);
         form.Button1Click();
-        QCOMPARE(exchange.werte[0], pasted);
+        QCOMPARE(dialogs->messages(),
+                 QStringList { QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
+                                   .arg(caption)
+                                   .arg(width)
+                                   .arg(width + 1) });
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(shown(), tooLong);
+        QCOMPARE(exchange.werte[0], QStringLiteral("Alt"));
+
+        enter(QString(width, u'y'));
+        form.Button1Click();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    void unstorableCharactersAreRefusedNamingTheField()
+    {
+        ScriptedDialogs::Guard dialogs;
+        KurzinfoExchange exchange { 12, QStringLiteral("1"), {} };
+        TKurzinfoForm form(exchange);
+        form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Preis in €"));
+        form.Button1Click();
+        QCOMPARE(dialogs->messages(),
+                 QStringList { "Das Feld „Anrede“ enthält Zeichen, die nicht gespeichert werden können: €" });
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QVERIFY(exchange.werte[0].isEmpty());
     }
 
     void closingWithoutTheButtonWritesNothing()

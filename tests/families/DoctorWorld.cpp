@@ -187,3 +187,10 @@ void press(QWidget& window, const QString& button)
 {
     QTest::mouseClick(find<QAbstractButton>(window, button), Qt::LeftButton);
 }
+
+void doubleClickButton(QWidget& window, const QString& button)
+{
+    QAbstractButton* target = find<QAbstractButton>(window, button);
+    QWidget* top = target->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
+}

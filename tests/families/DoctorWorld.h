@@ -34,6 +34,8 @@ public:
 
     testsupport::ScriptedDialogs& dialogs() { return *m_dialogs; }
     testsupport::ScriptedModal::Guard& modal() { return m_modal; }
+    // Where the database lies, for a second attachment that plays another program instance.
+    db::ConnectionParams params() const { return m_database.params(); }
 
     // Inserts one row, commits, and returns its key (the largest key of the table).
     int insert(const QString& table, const QString& key, Columns columns);
@@ -91,3 +93,6 @@ void typeInto(QDialog& window, const QString& edit, const QString& text);
 // Chooses the entry of a drop-down list by its text; false when the list lacks it.
 bool choose(QWidget& window, const QString& list, const QString& entry);
 void press(QWidget& window, const QString& button);
+// A double-click on the button as the window system delivers it: two presses and releases
+// in quick succession, so the button is clicked twice.
+void doubleClickButton(QWidget& window, const QString& button);

@@ -124,8 +124,6 @@ private slots:
 
     void editsAreAsLongAsTheirColumns()
     {
-        arztContext().modus = 0;
-        TArztNeuForm editor;
         for (const EditorField& field : arztType().fields) {
             if (field.kind == FieldKind::Link || field.kind == FieldKind::CaptureDate)
                 continue;
@@ -135,8 +133,6 @@ private slots:
                                "where r.RDB$RELATION_NAME = 'ARZT' and r.RDB$FIELD_NAME = :COLUMN"),
                 { { QStringLiteral("COLUMN"), field.column } });
             QVERIFY2(field.maxLength == width, qPrintable(field.column));
-            if (auto* edit = qobject_cast<QLineEdit*>(editor.control(field.control)))
-                QVERIFY2(edit->maxLength() == width, qPrintable(field.control));
         }
     }
 
@@ -566,7 +562,7 @@ private slots:
         for (int modus : { 0, 1 }) {
             const char* mode = modus == 0 ? "new" : "change";
             QTest::addRow("%s: private address too long", mode)
-                << modus << "Memo1" << QString(101, QLatin1Char('x')) << QStringList { "Privatadresse", "100" };
+                << modus << "Memo1" << QString(256, QLatin1Char('x')) << QStringList { "Privatadresse", "255" };
             QTest::addRow("%s: remark too long", mode)
                 << modus << "Memo2" << QString(201, QLatin1Char('y')) << QStringList { "Bemerkung", "200" };
             QTest::addRow("%s: notes too long", mode)
@@ -589,13 +585,12 @@ private slots:
         QVERIFY(showActive(editor));
         enter(editor, QStringLiteral("Edit1"), QStringLiteral("Lang"));
         enter(editor, control, text);
-        m_world->dialogs().answerYes();
-        m_world->dialogs().answerNo();
         press(editor, QStringLiteral("Button1"));
 
+        // Refused before the save question is asked.
         const QStringList shownTexts = m_world->dialogs().shown();
-        QCOMPARE(shownTexts.size(), 2);
-        QCOMPARE(shownTexts.first(), saveQuestion);
+        QCOMPARE(shownTexts.size(), 1);
+        QVERIFY(m_world->dialogs().questions().isEmpty());
         for (const QString& part : messageHolds)
             QVERIFY2(shownTexts.last().contains(part), qPrintable(shownTexts.last()));
         QVERIFY(editor.isVisible());

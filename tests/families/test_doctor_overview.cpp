@@ -206,6 +206,78 @@ private slots:
         QCOMPARE(m_world->doctorCount(), 5);
     }
 
+    void doubleClickOnDeleteDeletesOnlyTheChosenDoctor()
+    {
+        FourDoctors doctors(*m_world);
+        auto& dialogs = m_world->dialogs();
+        TArztForm overview;
+        QVERIFY(showActive(overview));
+        DataGrid& grid = *overview.grid();
+        clickGrid(grid, 3, 2);
+        QCOMPARE(grid.cellText(3, 1), QString::number(doctors.cramer));
+
+        doubleClickButton(overview, QStringLiteral("BitBtn3"));
+
+        QCOMPARE(dialogs.shown(), QStringList());
+        QCOMPARE(m_world->doctor(doctors.cramer).value(QStringLiteral("GELOESCHT")), QStringLiteral("J"));
+        QCOMPARE(m_world->doctor(doctors.albers).value(QStringLiteral("GELOESCHT")), QStringLiteral("N"));
+        QCOMPARE(m_world->count(QStringLiteral("select count(*) from ARZT where GELOESCHT = 'J'")), 2);
+        QCOMPARE(gridTexts(grid, QStringLiteral("NAME")),
+                 (QStringList { QStringLiteral("Albers"), QStringLiteral("Becker"), QStringLiteral("Dietz") }));
+        QCOMPARE(grid.currentRow(), 0);
+        // Row 3 shows Dietz now, whom nobody clicked.
+        QVERIFY(!rowColours(grid, 3).contains(look::moneyGreen()));
+    }
+
+    // Whatever loads the list anew: the clicked row's mark and choice do not carry over
+    // to the record that now stands at its position.
+    void aNewLoadForgetsTheClickedRow_data()
+    {
+        QTest::addColumn<QString>("reload");
+        QTest::newRow("sort") << "ComboBox1";
+        QTest::newRow("reload button") << "BitBtn1";
+        QTest::newRow("search") << "BitBtn2";
+    }
+    void aNewLoadForgetsTheClickedRow()
+    {
+        QFETCH(QString, reload);
+        FourDoctors doctors(*m_world);
+        auto& dialogs = m_world->dialogs();
+        TArztForm overview;
+        QVERIFY(showActive(overview));
+        DataGrid& grid = *overview.grid();
+        find<QComboBox>(overview, QStringLiteral("ComboBox1"))->setCurrentIndex(2); // Ort: Dietz, Cramer, Becker, Albers
+        clickGrid(grid, 3, 2);
+        QCOMPARE(grid.cellText(3, 1), QString::number(doctors.becker));
+        QCOMPARE(rowColours(grid, 3), QList<QColor>(grid.columnCount(), look::moneyGreen()));
+
+        if (reload == QLatin1String("ComboBox1")) {
+            find<QComboBox>(overview, reload)->setCurrentIndex(0);
+        } else if (reload == QLatin1String("BitBtn2")) {
+            searchFrom(m_world->modal(), overview, [](QDialog& search) {
+                typeInto(search, QStringLiteral("Edit4"), QStringLiteral("e")); // Ort: every town
+                press(search, QStringLiteral("Button1"));
+            });
+        } else {
+            press(overview, reload);
+        }
+        QCOMPARE(grid.rowCount(), 4);
+        QVERIFY(grid.cellText(3, 1) != QString::number(doctors.becker));
+        QVERIFY(!rowColours(grid, 3).contains(look::moneyGreen()));
+
+        press(overview, QStringLiteral("BitBtn3"));
+        QCOMPARE(dialogs.shown(), QStringList());
+        QCOMPARE(m_world->count(QStringLiteral("select count(*) from ARZT where GELOESCHT = 'J'")), 1);
+        QCOMPARE(grid.rowCount(), 4);
+
+        // The first row, current since the load, counts once it is clicked.
+        const QString first = grid.cellText(1, 1);
+        clickGrid(grid, 1, 2);
+        press(overview, QStringLiteral("BitBtn3"));
+        QCOMPARE(m_world->doctor(first.toInt()).value(QStringLiteral("GELOESCHT")), QStringLiteral("J"));
+        QCOMPARE(grid.rowCount(), 3);
+    }
+
     void deleteWithoutARowDoesNothing()
     {
         FourDoctors doctors(*m_world);

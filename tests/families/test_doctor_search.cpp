@@ -112,6 +112,37 @@ private slots:
         QCOMPARE(m_world->doctorCount(), before);
     }
 
+    void anEntryBeyondAnyColumnIsRefusedNamingTheCriterion_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("telephone digits") << "Edit5" << "Telefonnr.";
+        QTest::newRow("name") << "Edit1" << "Name";
+    }
+    void anEntryBeyondAnyColumnIsRefusedNamingTheCriterion()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        m_world->insertDoctor({ { QStringLiteral("NAME"), "Kern" } });
+        TArztForm overview;
+        QVERIFY(showActive(overview));
+        bool stayedOpen = false;
+        searchFrom(m_world->modal(), overview, [&](QDialog& search) {
+            find<QLineEdit>(search, control)->setText(QString(17000, QLatin1Char('7'))); // pasted
+            press(search, QStringLiteral("Button1"));
+            stayedOpen = search.result() != QDialog::Accepted;
+            // The limit told is one that really works.
+            find<QLineEdit>(search, control)->setText(QString(16000, QLatin1Char('7')));
+            press(search, QStringLiteral("Button1"));
+        });
+        QVERIFY(stayedOpen);
+        QCOMPARE(m_world->dialogs().messages().size(), 2);
+        QCOMPARE(m_world->dialogs().messages().last(), noHits);
+        QCOMPARE(m_world->dialogs().messages().first(),
+                 QStringLiteral("Der Suchbegriff im Feld „%1“ ist zu lang: höchstens 16000 Zeichen, eingegeben 17000.")
+                     .arg(caption));
+    }
+
     void entriesAsLongAsTheirColumnsStillFind_data()
     {
         QTest::addColumn<Entries>("entries");

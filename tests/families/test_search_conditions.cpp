@@ -42,7 +42,7 @@ private slots:
             << ConditionShape::Month << "ANLAGEDATUM" << "1" << QStringList { "Januar", "Spaet" };
         QTest::newRow("day 3 is not the 13th") << ConditionShape::Day << "ANLAGEDATUM" << " 3" << QStringList { "Januar" };
         QTest::newRow("key 1 is not 12")
-            << ConditionShape::LinkKey << "KHIDNR" << "Klinik, Haus (1), (1)" << QStringList { "Spaet" };
+            << ConditionShape::LinkKey << "KHIDNR" << "1" << QStringList { "Spaet" };
         QTest::newRow("contains keeps the case")
             << ConditionShape::Contains << "NAME" << "ember" << QStringList { "November" };
         QTest::newRow("contains, other case") << ConditionShape::Contains << "NAME" << "EMBER" << QStringList {};

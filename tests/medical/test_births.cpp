@@ -360,6 +360,10 @@ private slots:
                                          << "Die Uhrzeit „09:5“ gibt es nicht. Geben Sie die Zeit bitte wie folgt ein: 09:15";
         QTest::newRow("memo too long") << "Memo1" << QString(1001, u'x')
                                        << "Der Text im Feld „Besonderheiten des Babys“ ist zu lang: höchstens 1000 Zeichen, eingegeben 1001.";
+        QTest::newRow("place pasted beyond its column") << "Edit5" << QString(31, u'O')
+                                       << "Der Text im Feld „Geburtsort“ ist zu lang: höchstens 30 Zeichen, eingegeben 31.";
+        QTest::newRow("character outside the character set") << "Edit4" << QStringLiteral("grün €")
+                                       << "Das Feld „Augenfarbe“ enthält Zeichen, die nicht gespeichert werden können: €";
     }
     void refusedEntriesStoreNothing()
     {
@@ -372,9 +376,9 @@ private slots:
             auto form = open(1, patient);
             enterAll(*form, firstBirth());
             enter(*form, control, value);
-            dialogs().answerYes();
             child<QPushButton>(*form, "Button1")->click();
-            QCOMPARE(dialogs().shown(), (QStringList { saveQuestion, message }));
+            // Refused before the save question is asked.
+            QCOMPARE(dialogs().shown(), QStringList { message });
             QCOMPARE(form->result(), 0);
             QCOMPARE(shown(*form, control).trimmed(), value);
         }
@@ -655,14 +659,39 @@ private slots:
                  2);
     }
 
-    void textOutsideTheCharacterSetIsRefused()
+    void aRecordChangedMeanwhileIsNotOverwritten()
     {
+        execute(QStringLiteral("insert into GEBURT (PIDNR, AUGENFARBE) values (:PIDNR, 'braun')"), m_anna);
         auto form = open(1, m_anna);
-        enter(*form, "Edit5", QStringLiteral("東京"));
+        {
+            // Another program instance changes the record while the form is open.
+            db::Connection other(m_database->params());
+            db::Transaction theirs(other);
+            db::Query(theirs, QStringLiteral("update GEBURT set GEBURTSORT = 'Passau'")).execute();
+            theirs.commit();
+        }
+        enter(*form, "Edit4", "grau");
         save(*form, false);
-        QCOMPARE(dialogs().questions(), QStringList { saveQuestion });
-        QCOMPARE(dialogs().messages().size(), 1);
-        QVERIFY(dialogs().lastMessage() != saved);
+        QVERIFY(dialogs().questions().last().startsWith(
+            QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert.")));
+        QVERIFY(!dialogs().messages().contains(saved));
+        QCOMPARE(birthOf(m_anna).value("AUGENFARBE"), QStringLiteral("braun"));
+        QCOMPARE(birthOf(m_anna).value("GEBURTSORT"), QStringLiteral("Passau"));
+        QCOMPARE(shown(*form, "Edit4"), QStringLiteral("grau"));
+    }
+
+    void escapeAsksBeforeTypedInputIsLost()
+    {
+        auto form = open(0, m_anna);
+        form->show();
+        enter(*form, "Edit4", "grau");
+        dialogs().answerNo();
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        QCOMPARE(dialogs().questions().size(), 1);
+        dialogs().answerYes();
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
         QCOMPARE(births(m_anna), 0);
     }
 

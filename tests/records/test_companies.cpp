@@ -254,24 +254,40 @@ private slots:
         QCOMPARE(row, expected);
     }
 
-    void editorFieldsAreAsLongAsTheirColumns_data() { eachCompany(); }
-    void editorFieldsAreAsLongAsTheirColumns()
+    void editorFieldsRefuseMoreThanTheirColumn_data() { eachCompany(); }
+    void editorFieldsRefuseMoreThanTheirColumn()
     {
+        // Typed or pasted beyond the column, a text is refused naming its field, never cut.
         QFETCH(QString, item);
         const Company& c = company(item);
         c.context().modus = 0;
-        std::unique_ptr<EditorWindow> editor = c.editor();
+        const int before = m_world->count(QStringLiteral("select count(*) from %1").arg(c.table));
         for (auto it = c.controls.cbegin(); it != c.controls.cend(); ++it) {
             const int width = columnWidth(c.table, it.key());
+            std::unique_ptr<EditorWindow> editor = c.editor();
             QWidget* control = find<QWidget>(*editor, it.value());
-            if (auto* list = qobject_cast<QComboBox*>(control))
-                QVERIFY2(list->lineEdit()->maxLength() == width, qPrintable(it.key()));
-            else if (auto* edit = qobject_cast<QLineEdit*>(control))
-                QVERIFY2(edit->maxLength() == width, qPrintable(it.key()));
+            const QString tooLong(width + 1, u'7');
+            if (auto* list = qobject_cast<QComboBox*>(control)) {
+                if (!list->isEditable())
+                    continue;
+                list->setEditText(tooLong);
+            } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                edit->setText(tooLong);
+            } else {
+                continue;
+            }
+            m_world->dialogs().clear();
+            press(*editor, QStringLiteral("Button1"));
+            const QString told = m_world->dialogs().lastMessage();
+            QVERIFY2(told.contains(QStringLiteral("höchstens %1 Zeichen, eingegeben %2").arg(width).arg(width + 1)),
+                     qPrintable(it.key() + ": " + told));
+            QVERIFY2(m_world->dialogs().questions().isEmpty(), qPrintable(it.key()));
+            QCOMPARE(fieldcontrols::text(control), tooLong);
         }
+        QCOMPARE(m_world->count(QStringLiteral("select count(*) from %1").arg(c.table)), before);
     }
 
-    void aTypedCountryCodeIsStoredAsTypedUpToFiveCharacters_data()
+    void aTypedCountryCodeIsStoredAsTyped_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("typed");
@@ -279,10 +295,11 @@ private slots:
         for (const Company& each : companies()) {
             QTest::addRow("%s: missing from the list", qPrintable(each.item)) << each.item << "GB" << "GB";
             QTest::addRow("%s: lower case", qPrintable(each.item)) << each.item << "usa" << "usa";
-            QTest::addRow("%s: too long", qPrintable(each.item)) << each.item << "ABCDEFG" << "ABCDE";
+            QTest::addRow("%s: too long is refused, never cut", qPrintable(each.item))
+                << each.item << "ABCDEFG" << QString();
         }
     }
-    void aTypedCountryCodeIsStoredAsTypedUpToFiveCharacters()
+    void aTypedCountryCodeIsStoredAsTyped()
     {
         QFETCH(QString, item);
         QFETCH(QString, typed);
@@ -299,7 +316,15 @@ private slots:
         QTest::keyClicks(country->lineEdit(), typed);
         m_world->dialogs().answerYes();
         m_world->dialogs().answerNo();
+        const int before = m_world->count(QStringLiteral("select count(*) from %1").arg(c.table));
         press(*editor, QStringLiteral("Button1"));
+        if (stored.isEmpty()) {
+            QCOMPARE(m_world->dialogs().shown(),
+                     QStringList { "Der Text im Feld „Land“ ist zu lang: höchstens 5 Zeichen, eingegeben 7." });
+            QCOMPARE(country->currentText(), typed);
+            QCOMPARE(m_world->count(QStringLiteral("select count(*) from %1").arg(c.table)), before);
+            return;
+        }
         QCOMPARE(m_world->dialogs().shown(), (QStringList { saveQuestion, saved, moreQuestion }));
         const auto row = m_world->row(c.table, c.key, newest(c));
         QCOMPARE(row.value(QStringLiteral("LAND")), stored);

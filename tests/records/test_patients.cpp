@@ -25,6 +25,15 @@ using testsupport::ScriptedModal;
 
 namespace {
 
+bool choose(QWidget& window, const char* list, const QString& entry)
+{
+    auto* box = window.findChild<QComboBox*>(QString::fromLatin1(list));
+    const int index = box ? box->findText(entry, Qt::MatchExactly) : -1;
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    return index >= 0;
+}
+
 template <typename T>
 T* child(QWidget& window, const char* name)
 {
@@ -139,6 +148,21 @@ private slots:
         QVERIFY(!column(overview.grid(), 2).contains(QStringLiteral("Zeh")));
     }
 
+    void deletingPatientsNeedsTheRight()
+    {
+        ScriptedDialogs::Guard dialogs;
+        open(1, QStringLiteral("2"), false);
+        TPatientForm overview;
+        QCOMPARE(column(overview.grid(), 2), QStringList { "Berg" });
+        overview.grid()->setCurrentCell(1, 2);
+        dialogs->answerYes();
+        child<QPushButton>(overview, "BitBtn3")->click();
+        QCOMPARE(dialogs->messages(), QStringList { "Sie haben keine Rechte, Patienten zu löschen - Abbruch!" });
+        QCOMPARE(dialogs->questions(), QStringList());
+        QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where PIDNR = 2 and GELOESCHT = 'N'")), 1);
+        QCOMPARE(column(overview.grid(), 2), QStringList { "Berg" });
+    }
+
     void searchByBirthMonthFindsOnlyThatMonth_data()
     {
         QTest::addColumn<QString>("criterion");
@@ -236,6 +260,23 @@ private slots:
         QCOMPARE(geburtContext().PatientID, 2);
     }
 
+    void savingMoreLeavesNoBirthDataForTheUnsavedPatient()
+    {
+        ScriptedDialogs::Guard dialogs;
+        ScriptedModal::Guard modal;
+        open(1, QStringLiteral("1"), true);
+        patientContext().id = 2;
+        TPatientNeuForm editor;
+        auto* birth = child<QPushButton>(editor, "GeburtsdatenButton");
+        QVERIFY(birth->isEnabled());
+        dialogs->answerYes(2); // save, then save more
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Neuen Patienten erfassen"));
+        QVERIFY(!birth->isEnabled());
+        QTest::mouseClick(birth, Qt::LeftButton);
+        QCOMPARE(modal->opened(), QStringList());
+    }
+
     void withoutTheRightSavingMoreDoesNotTurnIntoANewPatient()
     {
         ScriptedDialogs::Guard dialogs;
@@ -247,6 +288,30 @@ private slots:
         editor.Button1Click();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where EMAIL = 'anna@example.de' and PIDNR = 2")), 1);
+    }
+
+    void aNameWithANumberInParenthesesNeverRepointsTheInsurer()
+    {
+        // The stored key is kept beside each entry; "Zzz Kasse (1)" must not pass for insurer 1.
+        ScriptedDialogs::Guard dialogs;
+        execute(QStringLiteral("insert into KRANKENKASSE (KASSENAME) values ('Zzz Kasse (1)')"));
+        open(1, QStringLiteral("2"), true);
+        patientContext().id = 2;
+        TPatientNeuForm editor;
+        QCOMPARE(child<QComboBox>(editor, "ComboBox5")->currentText(), QStringLiteral("AOK Bayern, (1)"));
+        dialogs->answerYes();
+        dialogs->answerNo();
+        editor.Button1Click();
+        QCOMPARE(dialogs->messages().last(), QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
+        QCOMPARE(count(QStringLiteral("select KIDNR from PATIENT where PIDNR = 2")), 1);
+
+        patientContext().modus = 1;
+        TPatientNeuForm again;
+        QVERIFY(choose(again, "ComboBox5", QStringLiteral("Zzz Kasse (1), (2)")));
+        dialogs->answerYes();
+        dialogs->answerNo();
+        again.Button1Click();
+        QCOMPARE(count(QStringLiteral("select KIDNR from PATIENT where PIDNR = 2")), 2);
     }
 
 private:

@@ -236,6 +236,24 @@ private slots:
         QCOMPARE(m_world->count(QStringLiteral("select count(*) from THERAPEUT")), 2);
     }
 
+    void aValueTypedIntoTheBlankEntryIsStoredAsSeen()
+    {
+        // The list starts on the blank "none" entry; typing after it must not store the blank.
+        therapeutContext().modus = 0;
+        therapeutContext().id = 0;
+        TTherapeutNeuForm editor;
+        QVERIFY(showActive(editor));
+        enter(editor, QStringLiteral("Edit1"), QStringLiteral("Kern"));
+        QLineEdit* typed = find<QComboBox>(editor, QStringLiteral("ComboBox5"))->lineEdit();
+        typed->setFocus();
+        typed->end(false);
+        QTest::keyClicks(typed, QStringLiteral("Osteopathie"));
+        m_world->dialogs().answerYes();
+        m_world->dialogs().answerNo();
+        press(editor, QStringLiteral("Button1"));
+        QCOMPARE(m_world->count(QStringLiteral("select count(*) from THERAPEUT where FACHARZT = 'Osteopathie'")), 1);
+    }
+
     void nameLookupDecidesWhetherTheDateIsChecked_data()
     {
         QTest::addColumn<QString>("name");

@@ -12,6 +12,7 @@
 #include "records/benutzer/BenutzerWindows.h"
 #include "records/benutzer/TBenutzerForm.h"
 #include "records/benutzer/TBenutzerNeuForm.h"
+#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 
 #include <QCheckBox>
@@ -131,6 +132,27 @@ private slots:
         QCOMPARE(text(QStringLiteral("select RMESSWERTE from BENUTZER where LOGNAME = 'anna2'")), QStringLiteral("N"));
     }
 
+    void rightsChangedMeanwhileByAnotherManagerAreNotOverwritten()
+    {
+        ScriptedDialogs::Guard dialogs;
+        openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
+        TBenutzerNeuForm editor;
+        {
+            db::Connection other(m_database->params());
+            db::Transaction theirs(other);
+            db::Query(theirs, QStringLiteral("update BENUTZER set RKOSTEN = 'J' where LOGNAME = 'anna'")).execute();
+            theirs.commit();
+        }
+        child<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(dialogs->messages(),
+                 QStringList { "Der Benutzer wurde inzwischen von einem anderen Benutzer geändert oder gelöscht. "
+                               "Die Daten wurden NICHT gespeichert! Bitte öffnen Sie ihn erneut." });
+        QCOMPARE(editor.result(), 0);
+        QCOMPARE(text(QStringLiteral("select RKOSTEN from BENUTZER where LOGNAME = 'anna'")), QStringLiteral("J"));
+        QCOMPARE(text(QStringLiteral("select RMESSWERTE from BENUTZER where LOGNAME = 'anna'")), QStringLiteral("N"));
+    }
+
     void differingPasswordsAreRefusedAndCleared()
     {
         ScriptedDialogs::Guard dialogs;
@@ -229,6 +251,71 @@ private slots:
         QCOMPARE(text(QStringLiteral("select GELOESCHT from BENUTZER where LOGNAME = 'anna'")), QStringLiteral("J"));
         QCOMPARE(text(QStringLiteral("select GELOESCHT from BENUTZER where LOGNAME = 'anna2'")), QStringLiteral("N"));
         QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).outcome, UserCheckResult::Outcome::Unknown);
+    }
+
+    void aSecondDeleteNeedsANewChoice()
+    {
+        ScriptedDialogs::Guard dialogs;
+        BenutzerContext& context = benutzerContext();
+        context.angemeldet = manager();
+        context.BenutzerModus = 1;
+        context.BenutzerListePIDNR = QStringLiteral("1");
+        context.BenutzerListeAlle = true;
+        TBenutzerForm overview;
+        DataGrid& grid = *overview.grid();
+        int row = 0;
+        for (int r = 1; r <= grid.rowCount(); ++r)
+            if (grid.cellText(r, 2) == QLatin1String("anna2"))
+                row = r;
+        overview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&overview));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row - 1, 1)).center());
+        QCOMPARE(grid.cellColor(row, 2), look::moneyGreen());
+        dialogs->answerYes(2);
+        auto* erase = child<QPushButton>(overview, "BitBtn3");
+        erase->click();
+        erase->click();
+        QCOMPARE(dialogs->questions(), QStringList { "Möchten Sie den markierten Datensatz löschen?" });
+        QCOMPARE(text(QStringLiteral("select count(*) from BENUTZER where GELOESCHT = 'J'")), QStringLiteral("1"));
+        QCOMPARE(text(QStringLiteral("select GELOESCHT from BENUTZER where LOGNAME = 'anna2'")), QStringLiteral("J"));
+        QCOMPARE(grid.currentRow(), 0);
+        QVERIFY(grid.cellColor(row, 2) != look::moneyGreen());
+    }
+
+    // Only what the user may change is emptied: his own editor keeps the name and rights
+    // he cannot change, so a new password can still be saved right away.
+    void clearingEmptiesOnlyWhatTheUserCanChange_data()
+    {
+        QTest::addColumn<bool>("managing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("own account") << false << "anna" << true;
+        QTest::newRow("manager") << true << "" << false;
+    }
+    void clearingEmptiesOnlyWhatTheUserCanChange()
+    {
+        QFETCH(bool, managing);
+        QFETCH(QString, name);
+        QFETCH(bool, right);
+        ScriptedDialogs::Guard dialogs;
+        execute(QStringLiteral("update BENUTZER set RMESSWERTE = 'J' where LOGNAME = 'anna'"));
+        openEditor(managing ? manager() : anna(), QStringLiteral("2"), QStringLiteral("anna"));
+        TBenutzerNeuForm editor;
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("halb"));
+        child<QPushButton>(editor, "Button3")->click();
+        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), name);
+        QVERIFY(child<QLineEdit>(editor, "Edit2")->text().isEmpty());
+        QCOMPARE(child<QCheckBox>(editor, "CheckBox1")->isChecked(), right);
+        if (managing)
+            return;
+
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!3"));
+        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!3"));
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(dialogs->messages(), QStringList());
+        const UserCheckResult check = signIn(QStringLiteral("anna"), QStringLiteral("Neu!3"));
+        QCOMPARE(check.outcome, UserCheckResult::Outcome::SignedIn);
+        QVERIFY(check.user.RechtMesswerte);
     }
 
     void clearingKeepsThePatientList()

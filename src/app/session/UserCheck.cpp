@@ -4,6 +4,7 @@
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WriteUnit.h"
 
 namespace {
 
@@ -14,11 +15,12 @@ bool isJ(const db::Query& row, const char* column)
 
 void storeHash(db::Transaction& transaction, const QString& name, const QString& password)
 {
+    db::WriteUnit unit(transaction);
     db::Query update(transaction, QStringLiteral("update BENUTZER set PW = :PW where LOGNAME = :LOGNAME"));
     update.bind(QStringLiteral("PW"), hashPassword(password));
     update.bind(QStringLiteral("LOGNAME"), name);
     update.execute();
-    transaction.commitRetaining();
+    unit.commit();
 }
 
 } // namespace

@@ -68,6 +68,8 @@ std::optional<Session> Startup::signIn()
     Session session;
     try {
         session.modules = std::make_unique<DataModules>(account);
+        // With the attachment the database client has taken SIGINT and SIGTERM over.
+        session.shutdownSignals = std::make_unique<ShutdownSignals>();
     } catch (const db::Error& error) {
         dialogs::message(nullptr, error.message());
     }

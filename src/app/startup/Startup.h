@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShutdownSignals.h"
 #include "app/session/SignedInUser.h"
 #include "data/DataModules.h"
 
@@ -9,9 +10,11 @@
 
 class QApplication;
 
-// What a successful sign-in leaves for the run: the open database and the user.
+// What a successful sign-in leaves for the run: the open database, the user, and the
+// signal handling that ends the run cleanly while the database is open.
 struct Session {
     std::unique_ptr<DataModules> modules;
+    std::unique_ptr<ShutdownSignals> shutdownSignals;
     SignedInUser user;
 };
 

@@ -37,19 +37,42 @@ Connection::Connection(const ConnectionParams& params)
 }
 
 Connection::Connection(const ConnectionParams& params, Mode mode)
-    : m_location(parseLocation(params.location))
+    : m_params(params)
+    , m_location(parseLocation(params.location))
     , m_provider(fb::master()->getDispatcher())
 {
+    attach(mode);
+}
+
+void Connection::attach(Mode mode)
+{
     const bool create = mode == Mode::Create;
-    const QByteArray dpb = buildDpb(params, m_location, create);
+    const QByteArray dpb = buildDpb(m_params, m_location, create);
     const QByteArray name = m_location.text.toUtf8();
     const auto* bytes = reinterpret_cast<const unsigned char*>(dpb.constData());
 
     fb::Status status;
     m_attachment.reset(create ? m_provider->createDatabase(&status, name.constData(), unsigned(dpb.size()), bytes)
                               : m_provider->attachDatabase(&status, name.constData(), unsigned(dpb.size()), bytes));
-    status.check(create ? QStringLiteral("Die Datenbank „%1“ konnte nicht angelegt werden").arg(params.location)
-                        : QStringLiteral("Die Datenbank „%1“ konnte nicht geöffnet werden").arg(params.location));
+    status.check(create ? QStringLiteral("Die Datenbank „%1“ konnte nicht angelegt werden").arg(m_params.location)
+                        : QStringLiteral("Die Datenbank „%1“ konnte nicht geöffnet werden").arg(m_params.location));
+}
+
+void Connection::noteFailure(const Error& error)
+{
+    if (error.isConnectionLost())
+        m_lost = true;
+}
+
+void Connection::ensureAttached()
+{
+    if (!m_lost)
+        return;
+    // The old attachment is dead; detaching it can only fail, so it is just let go.
+    m_attachment.reset();
+    attach(Mode::Attach);
+    m_lost = false;
+    ++m_generation;
 }
 
 Connection::~Connection()

@@ -7,6 +7,8 @@
 
 namespace db {
 
+class Error;
+
 // The database account and where to find the database. Comes from the settings, never from code.
 struct ConnectionParams {
     QString location;
@@ -23,6 +25,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const Location& location() const { return m_location; }
+    const ConnectionParams& params() const { return m_params; }
     bool isEmbedded() const { return m_location.embedded; }
     Firebird::IAttachment* handle() const { return m_attachment.get(); }
 
@@ -31,15 +34,27 @@ public:
     // Removes the database file; the connection is gone afterwards.
     void dropDatabase();
 
+    // A failure that shows the attachment is gone marks it lost; the next use attaches
+    // anew. Transactions and statements of an earlier attachment notice by the generation.
+    void noteFailure(const Error& error);
+    bool isLost() const { return m_lost; }
+    void ensureAttached();
+    int generation() const { return m_generation; }
+
     Connection(Connection&& other) noexcept = default;
 
 private:
     enum class Mode { Attach, Create };
     Connection(const ConnectionParams& params, Mode mode);
 
+    void attach(Mode mode);
+
+    ConnectionParams m_params;
     Location m_location;
     fb::Ref<Firebird::IProvider> m_provider;
     fb::Ref<Firebird::IAttachment> m_attachment;
+    int m_generation = 0;
+    bool m_lost = false;
 };
 
 } // namespace db

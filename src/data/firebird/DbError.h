@@ -10,20 +10,30 @@ namespace db {
 // callers can tell a lock conflict from other failures without parsing text.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message, std::vector<long> codes = {}, QString sqlState = {});
+    explicit Error(const QString& message, std::vector<long> codes = {}, QString sqlState = {},
+                   std::vector<QString> arguments = {});
 
     const QString& message() const { return m_message; }
     const std::vector<long>& codes() const { return m_codes; }
     const QString& sqlState() const { return m_sqlState; }
+    // The texts the server put into its message: constraint, table and column names, key values.
+    const std::vector<QString>& arguments() const { return m_arguments; }
 
     bool hasCode(long code) const;
     // A no-wait write that met a row another transaction changed or locked.
     bool isLockConflict() const;
+    // The attachment is gone: the server stopped, the network failed or the attachment was shut down.
+    bool isConnectionLost() const;
+    bool isDuplicateKey() const;
+    bool isTooLong() const;
+    bool isMissingValue() const;
+    bool isStillReferenced() const;
 
 private:
     QString m_message;
     std::vector<long> m_codes;
     QString m_sqlState;
+    std::vector<QString> m_arguments;
 };
 
 } // namespace db

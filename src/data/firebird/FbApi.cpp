@@ -35,6 +35,7 @@ void Status::check(const QString& context)
         return;
 
     std::vector<long> codes;
+    std::vector<QString> arguments;
     QString sqlState;
     const intptr_t* vector = m_wrapper.getErrors();
     for (size_t i = 0; vector[i] != isc_arg_end;) {
@@ -47,7 +48,14 @@ void Status::check(const QString& context)
             sqlState = QString::fromLatin1(reinterpret_cast<const char*>(vector[i + 1]));
             i += 2;
             break;
+        case isc_arg_string:
+        case isc_arg_interpreted:
+            arguments.push_back(QString::fromLatin1(reinterpret_cast<const char*>(vector[i + 1])));
+            i += 2;
+            break;
         case isc_arg_cstring:
+            arguments.push_back(
+                QString::fromLatin1(reinterpret_cast<const char*>(vector[i + 2]), qsizetype(vector[i + 1])));
             i += 3;
             break;
         default:
@@ -60,7 +68,7 @@ void Status::check(const QString& context)
     util()->formatStatus(text, sizeof text, &m_wrapper);
     const QString detail = QString::fromLatin1(text).trimmed();
     m_wrapper.clearException();
-    throw Error(context + QStringLiteral(":\n") + detail, std::move(codes), sqlState);
+    throw Error(context + QStringLiteral(":\n") + detail, std::move(codes), sqlState, std::move(arguments));
 }
 
 } // namespace db::fb

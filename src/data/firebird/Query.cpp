@@ -181,6 +181,8 @@ Query& Query::bind(int position, const Value& value)
 
 void Query::prepare()
 {
+    if (m_statement && m_generation != m_transaction.connection().generation())
+        unprepare(); // prepared on an attachment that is gone
     if (m_statement)
         return;
     if (m_positionalSql.trimmed().isEmpty())
@@ -191,6 +193,7 @@ void Query::prepare()
     m_statement.reset(m_transaction.connection().handle()->prepare(
         &m_status, m_transaction.handle(), 0, sql.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     m_status.check(QStringLiteral("Die Abfrage konnte nicht vorbereitet werden"));
+    m_generation = m_transaction.connection().generation();
 
     const unsigned type = m_statement->getType(&m_status);
     m_isSelect = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
@@ -238,6 +241,16 @@ void Query::unprepare()
 }
 
 void Query::execute()
+{
+    try {
+        run();
+    } catch (const Error& error) {
+        m_transaction.connection().noteFailure(error);
+        throw;
+    }
+}
+
+void Query::run()
 {
     close();
     m_transaction.ensureActive();
@@ -352,7 +365,12 @@ bool Query::next()
     if (!m_cursor)
         return false;
     const int result = m_cursor->fetchNext(&m_status, m_row.data());
-    m_status.check(QStringLiteral("Die Daten konnten nicht gelesen werden"));
+    try {
+        m_status.check(QStringLiteral("Die Daten konnten nicht gelesen werden"));
+    } catch (const Error& error) {
+        m_transaction.connection().noteFailure(error);
+        throw;
+    }
     if (result == Firebird::IStatus::RESULT_OK) {
         m_hasRow = true;
         return true;

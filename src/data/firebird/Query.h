@@ -86,6 +86,7 @@ public:
     };
 
 private:
+    void run();
     void prepare();
     void unprepare();
     int requireColumn(const QString& name) const;
@@ -109,6 +110,7 @@ private:
     std::vector<unsigned char> m_row;
     bool m_hasRow = false;
     bool m_isSelect = false;
+    int m_generation = 0;
     qint64 m_rowsAffected = 0;
     mutable fb::Status m_status;
 };

@@ -23,18 +23,33 @@ Transaction::~Transaction()
     fb::closeQuietly(m_handle, [](auto* transaction, auto* status) { transaction->rollback(status); });
 }
 
+void Transaction::check(fb::Status& status, const QString& context)
+{
+    try {
+        status.check(context);
+    } catch (const Error& error) {
+        m_connection.noteFailure(error);
+        throw;
+    }
+}
+
 void Transaction::start()
 {
     if (m_handle)
         throw Error(QStringLiteral("Die Transaktion läuft bereits."));
+    m_connection.ensureAttached();
     fb::Status status;
     m_handle.reset(m_connection.handle()->startTransaction(&status, sizeof transactionParameters,
                                                            transactionParameters));
-    status.check(QStringLiteral("Die Transaktion konnte nicht gestartet werden"));
+    check(status, QStringLiteral("Die Transaktion konnte nicht gestartet werden"));
+    m_generation = m_connection.generation();
 }
 
 void Transaction::ensureActive()
 {
+    m_connection.ensureAttached();
+    if (m_handle && m_generation != m_connection.generation())
+        m_handle.reset(); // it belonged to an attachment that is gone
     if (!m_handle)
         start();
 }
@@ -45,7 +60,7 @@ void Transaction::commit()
         return;
     fb::Status status;
     m_handle->commit(&status);
-    status.check(QStringLiteral("Die Änderungen konnten nicht gespeichert werden"));
+    check(status, QStringLiteral("Die Änderungen konnten nicht gespeichert werden"));
     m_handle.forget();
 }
 
@@ -55,7 +70,7 @@ void Transaction::commitRetaining()
         return;
     fb::Status status;
     m_handle->commitRetaining(&status);
-    status.check(QStringLiteral("Die Änderungen konnten nicht gespeichert werden"));
+    check(status, QStringLiteral("Die Änderungen konnten nicht gespeichert werden"));
 }
 
 void Transaction::rollback()
@@ -64,7 +79,7 @@ void Transaction::rollback()
         return;
     fb::Status status;
     m_handle->rollback(&status);
-    status.check(QStringLiteral("Die Transaktion konnte nicht zurückgesetzt werden"));
+    check(status, QStringLiteral("Die Transaktion konnte nicht zurückgesetzt werden"));
     m_handle.forget();
 }
 

@@ -16,7 +16,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void start();
-    // Starts the transaction unless it is already running.
+    // Starts the transaction unless it is already running on the current attachment; a
+    // lost attachment is attached anew first.
     void ensureActive();
     bool isActive() const { return bool(m_handle); }
 
@@ -30,8 +31,12 @@ public:
     Firebird::ITransaction* handle() const { return m_handle.get(); }
 
 private:
+    // Turns a failed call into db::Error and lets the connection notice a lost attachment.
+    void check(fb::Status& status, const QString& context);
+
     Connection& m_connection;
     fb::Ref<Firebird::ITransaction> m_handle;
+    int m_generation = 0;
 };
 
 } // namespace db

@@ -6,12 +6,12 @@ namespace {
 
 KurzinfoLine info(const char* caption, const char* value, bool textField = false)
 {
-    return { QString::fromUtf8(caption), QString::fromUtf8(value), -1, textField };
+    return { QString::fromUtf8(caption), QString::fromUtf8(value), -1, 0, textField };
 }
 
-KurzinfoLine edit(const char* caption, int buffer, bool textField = false, int widthPixels = 0)
+KurzinfoLine edit(const char* caption, int buffer, int maxLength, bool textField = false, int widthPixels = 0)
 {
-    return { QString::fromUtf8(caption), {}, buffer, textField, widthPixels };
+    return { QString::fromUtf8(caption), {}, buffer, maxLength, textField, widthPixels };
 }
 
 std::map<int, KurzinfoType> describe()
@@ -51,29 +51,29 @@ std::map<int, KurzinfoType> describe()
                 { info("Krankenkasse-Mitgliedsnr.:", "{KK_MITGLNR}"), info("Vorname und Name:", "{VORNAME} {NAME}"),
                   addressStreet, info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"), info("Email:", "{EMAIL}"),
                   info("Geburtsdatum:", "{GEBDATUM}"), info("Anlagedatum:", "{ANLAGEDATUM}") } } },
-        // Edit types: one field per buffer.
-        { 11, { 11, {}, {}, { edit("Abteilung:", 0) } } },
-        { 12, { 12, {}, {}, { edit("Anrede:", 0) } } },
-        { 13, { 13, {}, {}, { edit("Anwendung:", 0, false, 300) } } },
-        { 14, { 14, {}, {}, { edit("Briefanrede:", 0) } } },
+        // Edit types: one field per buffer, as wide as the column the value is stored in.
+        { 11, { 11, {}, {}, { edit("Abteilung:", 0, 30) } } },
+        { 12, { 12, {}, {}, { edit("Anrede:", 0, 100) } } },
+        { 13, { 13, {}, {}, { edit("Anwendung:", 0, 100, false, 300) } } },
+        { 14, { 14, {}, {}, { edit("Briefanrede:", 0, 100) } } },
         { 15, { 15, {}, {},
-                { edit("Med. Diagnose:", 0), edit("Allg. Diagnose:", 1),
-                  edit("Erklärung:", 2, true) } } },
-        { 16, { 16, {}, {}, { edit("Einheiten:", 0) } } },
-        { 17, { 17, {}, {}, { edit("Facharzt:", 0) } } },
-        { 18, { 18, {}, {}, { edit("Fachgebiet:", 0) } } },
-        { 19, { 19, {}, {}, { edit("Funktion:", 0) } } },
+                { edit("Med. Diagnose:", 0, 200), edit("Allg. Diagnose:", 1, 200),
+                  edit("Erklärung:", 2, 0, true) } } },
+        { 16, { 16, {}, {}, { edit("Einheiten:", 0, 100) } } },
+        { 17, { 17, {}, {}, { edit("Facharzt:", 0, 100) } } },
+        { 18, { 18, {}, {}, { edit("Fachgebiet:", 0, 100) } } },
+        { 19, { 19, {}, {}, { edit("Funktion:", 0, 100) } } },
         { 20, { 20, {}, {},
-                { edit("Name:", 0), edit("Adresse:", 1), edit("Telefon:", 2), edit("Fax:", 3),
-                  edit("Email:", 4), edit("Homepage:", 5), edit("Bemerkung:", 6, true) } } },
-        { 21, { 21, {}, {}, { edit("Körperbereich:", 0) } } },
-        { 22, { 22, {}, {}, { edit("Land:", 0) } } },
-        { 23, { 23, {}, {}, { edit("MWSt:", 0) } } },
-        { 24, { 24, {}, {}, { edit("Namenszusatz:", 0) } } },
-        { 25, { 25, {}, {}, { edit("Ort:", 0), edit("PLZ:", 1) } } },
-        { 26, { 26, {}, {}, { edit("Titel:", 0) } } },
-        { 27, { 27, {}, {}, { edit("Verpackung:", 0) } } },
-        { 28, { 28, {}, {}, { edit("Wirkstoff:", 0) } } },
+                { edit("Name:", 0, 100), edit("Adresse:", 1, 255), edit("Telefon:", 2, 100), edit("Fax:", 3, 100),
+                  edit("Email:", 4, 100), edit("Homepage:", 5, 100), edit("Bemerkung:", 6, 255, true) } } },
+        { 21, { 21, {}, {}, { edit("Körperbereich:", 0, 40) } } },
+        { 22, { 22, {}, {}, { edit("Land:", 0, 5) } } },
+        { 23, { 23, {}, {}, { edit("MWSt:", 0, 100) } } },
+        { 24, { 24, {}, {}, { edit("Namenszusatz:", 0, 100) } } },
+        { 25, { 25, {}, {}, { edit("Ort:", 0, 100), edit("PLZ:", 1, 10) } } },
+        { 26, { 26, {}, {}, { edit("Titel:", 0, 100) } } },
+        { 27, { 27, {}, {}, { edit("Verpackung:", 0, 30) } } },
+        { 28, { 28, {}, {}, { edit("Wirkstoff:", 0, 100) } } },
     };
     return types;
 }

@@ -8,9 +8,10 @@ struct KurzinfoLine {
     QString caption;
     // Info types: the value composed from the row's columns ("{TITEL} {NAME}, {VORNAME}").
     QString value;
-    // Edit types: the buffer (0..6) the field is filled from and written back to. The
-    // field takes any length; the lookup window refuses what its column cannot hold.
+    // Edit types: the buffer (0..6) the field is filled from and written back to,
+    // and the field's width in characters (the column it ends up in).
     int buffer = -1;
+    int maxLength = 100;
     bool textField = false; // one of the multi-line fields below the lines
     int widthPixels = 0;    // 0: the standard width
 };

@@ -4,6 +4,7 @@
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
+#include "families/FieldControls.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"
@@ -173,9 +174,18 @@ void TKurzinfoForm::Button1Click()
         std::array<QString, 7> written;
         int line = 0;
         int text = 0;
+        // Whatever cannot be stored is refused here, while the entries are still on screen.
         for (const KurzinfoLine& entry : type->lines) {
-            // A long text is checked where it is stored, never cut here.
-            written[size_t(entry.buffer)] = entry.textField ? m_texts[text++]->toPlainText() : m_edits[line++]->text();
+            QWidget* field = entry.textField ? static_cast<QWidget*>(m_texts[text]) : m_edits[line];
+            const QString value = entry.textField ? m_texts[text++]->toPlainText() : m_edits[line++]->text();
+            try {
+                written[size_t(entry.buffer)] = fieldcontrols::storableText(
+                    QString(entry.caption).remove(QLatin1Char(':')).trimmed(), value, entry.maxLength);
+            } catch (const fieldcontrols::InputError& error) {
+                dialogs::message(this, error.message);
+                field->setFocus();
+                return;
+            }
         }
         if (m_exchange.save && !m_exchange.save(written))
             return;

@@ -5,9 +5,11 @@
 #include "AttachedFile.h"
 #include "GeburtContext.h"
 #include "data/DataModules.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WriteUnit.h"
 #include "families/FieldControls.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
@@ -39,10 +41,10 @@ const QString columns = QStringLiteral(
     "GEBURTSZEIT, GESCHLECHT, GEWICHT, GROESSE, KOPFUMFANG, AUGENFARBE, HAARFARBE, HAARMENGE, "
     "BESONDERBABY, BESONDERGEBURT, GEBURTSORT, GEBURTSHELFER, BILDTYP, BILDDATA, DATEIPFAD, PIDNR");
 
-// An entry that cannot be stored; the message says why, in the user's words.
-struct InputError {
-    QString message;
-};
+using fieldcontrols::InputError;
+
+// The stored record is not the one loaded any more.
+struct ChangedMeanwhile { };
 
 // A measure in whole grams or centimetres; an empty field stores 0.
 qint64 measure(const QLineEdit* edit, const QString& label)
@@ -60,11 +62,12 @@ qint64 measure(const QLineEdit* edit, const QString& label)
 
 QString capped(const QPlainTextEdit* memo, const QString& label, int maxLength)
 {
-    const QString entered = memo->toPlainText();
-    if (entered.size() > maxLength)
-        throw InputError { QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
-                               .arg(label, QString::number(maxLength), QString::number(entered.size())) };
-    return entered;
+    return fieldcontrols::storableText(label, memo->toPlainText(), maxLength);
+}
+
+QString capped(const QLineEdit* edit, const QString& label, int maxLength)
+{
+    return fieldcontrols::storableText(label, edit->text(), maxLength);
 }
 
 QHBoxLayout* withUnit(QWidget* field, const QString& unit)
@@ -83,11 +86,13 @@ TGeburtNeuForm::TGeburtNeuForm(QWidget* parent)
     : QDialog(parent)
     , m_modus(geburtContext().GeburtModus)
     , m_patientId(geburtContext().PatientID)
+    , m_unsaved(this)
 {
     setObjectName(QStringLiteral("GeburtNeuForm"));
     setWindowTitle(QStringLiteral("Geburtsdaten"));
     buildWindow();
     applyMode();
+    m_unsaved.remember();
     setFixedSize(sizeHint());
     look::scaleToScreen(this);
 }
@@ -125,11 +130,12 @@ void TGeburtNeuForm::buildWindow()
     m_weight = lineEdit("Edit1", 9);
     m_length = lineEdit("Edit2", 9);
     m_head = lineEdit("Edit6", 9);
-    m_eyeColour = lineEdit("Edit4", 200);
-    m_hairColour = lineEdit("Edit3", 200);
+    // Texts are not limited by the widget, which would cut a paste silently; the save checks them.
+    m_eyeColour = lineEdit("Edit4", 0);
+    m_hairColour = lineEdit("Edit3", 0);
     m_hair = list("ComboBox1", { QStringLiteral("sehr dicht"), QStringLiteral("dicht"), QStringLiteral("durchschnittlich"),
                                  QStringLiteral("wenig"), QStringLiteral("spärlich") });
-    m_place = lineEdit("Edit5", 30);
+    m_place = lineEdit("Edit5", 0);
     m_baby = memo("Memo1");
     m_birth = memo("Memo2");
     m_helpers = memo("Memo3");
@@ -225,14 +231,15 @@ void TGeburtNeuForm::WriteData()
     try {
         // Rows stored twice for one patient by older versions: the latest one counts.
         db::Query row(DataModules::current().module1().IBTransaction1,
-                      QStringLiteral("select first 1 GEBIDNR, %1 from GEBURT where PIDNR = :PIDNR "
-                                     "order by GEBIDNR desc")
+                      QStringLiteral("select first 1 GEBIDNR, RDB$RECORD_VERSION as SALVORIA_VERSION, %1 from GEBURT "
+                                     "where PIDNR = :PIDNR order by GEBIDNR desc")
                           .arg(columns));
         row.bind(QStringLiteral("PIDNR"), m_patientId);
         row.execute();
         if (!row.next())
             return;
         m_gebIdNr = qint32(row.integer("GEBIDNR"));
+        m_version = row.integer("SALVORIA_VERSION");
         m_time->setTime(row.isNull("GEBURTSZEIT") ? QTime() : row.time("GEBURTSZEIT"));
         const auto number = [&row](const char* column) {
             return row.isNull(column) ? QString() : QString::number(row.integer(column));
@@ -256,7 +263,7 @@ void TGeburtNeuForm::WriteData()
         m_path->setPlainText(row.text("BILDDATA") == QLatin1String("J") ? row.text("DATEIPFAD") : QString());
         row.close();
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
     }
     showAttachment();
 }
@@ -275,7 +282,14 @@ void TGeburtNeuForm::Button3Click()
 
 void TGeburtNeuForm::Button2Click()
 {
-    reject();
+    QDialog::reject();
+}
+
+void TGeburtNeuForm::reject()
+{
+    if (m_modus <= 1 && !m_unsaved.mayDiscard())
+        return;
+    QDialog::reject();
 }
 
 void TGeburtNeuForm::Button1Click()
@@ -286,12 +300,16 @@ void TGeburtNeuForm::Button1Click()
         dialogs::message(this, QStringLiteral("Es ist kein Patient ausgewählt."));
         return;
     }
+    const std::optional<Values> values = collectInput();
+    if (!values)
+        return;
     if (!dialogs::meldungsfenster(this, QStringLiteral("Wollen Sie die Daten speichern?"))) {
         dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
         return;
     }
-    if (!StoreRecord())
+    if (!StoreRecord(*values))
         return;
+    m_unsaved.remember();
     dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
     if (!dialogs::confirm(this, QStringLiteral("Wollen Sie noch Weiteres speichern?"))) {
         accept();
@@ -303,37 +321,47 @@ void TGeburtNeuForm::Button1Click()
         setWindowTitle(captions[1]);
     }
     WriteData();
+    m_unsaved.remember();
     m_time->setFocus();
 }
 
-bool TGeburtNeuForm::StoreRecord()
+std::optional<TGeburtNeuForm::Values> TGeburtNeuForm::collectInput()
 {
-    db::Transaction& transaction = DataModules::current().module1().IBTransaction1;
     try {
         const QString path = capped(m_path, QStringLiteral("Datei"), 255).trimmed();
         if (!m_time->isEmpty() && !m_time->time().isValid())
             throw InputError { QStringLiteral("Die Uhrzeit „%1“ gibt es nicht. Geben Sie die Zeit bitte wie folgt ein: 09:15")
                                    .arg(m_time->text().trimmed()) };
         const int kind = attachedfile::kindOf(path);
-        const std::vector<std::pair<QString, db::Value>> values {
+        return Values {
             { QStringLiteral("GEBURTSZEIT"), m_time->time() },
             { QStringLiteral("GESCHLECHT"), m_sex->currentText() },
             { QStringLiteral("GEWICHT"), measure(m_weight, QStringLiteral("Gewicht")) },
             { QStringLiteral("GROESSE"), measure(m_length, QStringLiteral("Größe")) },
             { QStringLiteral("KOPFUMFANG"), measure(m_head, QStringLiteral("Kopfumfang")) },
-            { QStringLiteral("AUGENFARBE"), m_eyeColour->text() },
-            { QStringLiteral("HAARFARBE"), m_hairColour->text() },
+            { QStringLiteral("AUGENFARBE"), capped(m_eyeColour, QStringLiteral("Augenfarbe"), 200) },
+            { QStringLiteral("HAARFARBE"), capped(m_hairColour, QStringLiteral("Haarfarbe"), 200) },
             { QStringLiteral("HAARMENGE"), m_hair->currentText() },
             { QStringLiteral("BESONDERBABY"), capped(m_baby, QStringLiteral("Besonderheiten des Babys"), 1000) },
             { QStringLiteral("BESONDERGEBURT"), capped(m_birth, QStringLiteral("Besonderheiten bei der Geburt"), 1000) },
-            { QStringLiteral("GEBURTSORT"), m_place->text() },
+            { QStringLiteral("GEBURTSORT"), capped(m_place, QStringLiteral("Geburtsort"), 30) },
             { QStringLiteral("GEBURTSHELFER"), capped(m_helpers, QStringLiteral("Geburtshelfer"), 1000) },
             { QStringLiteral("BILDTYP"), kind == 0 ? db::Value() : db::Value(kind) },
             { QStringLiteral("BILDDATA"), path.isEmpty() ? QStringLiteral("N") : QStringLiteral("J") },
             { QStringLiteral("DATEIPFAD"), path },
             { QStringLiteral("PIDNR"), m_patientId },
         };
-        transaction.ensureActive();
+    } catch (const InputError& error) {
+        dialogs::message(this, error.message);
+        return std::nullopt;
+    }
+}
+
+bool TGeburtNeuForm::StoreRecord(const Values& values)
+{
+    db::Transaction& transaction = DataModules::current().module1().IBTransaction1;
+    try {
+        db::WriteUnit unit(transaction);
         if (m_gebIdNr != 0) {
             db::Query update(transaction,
                              QStringLiteral("update GEBURT set GEBURTSZEIT = :GEBURTSZEIT, GESCHLECHT = :GESCHLECHT, "
@@ -342,14 +370,18 @@ bool TGeburtNeuForm::StoreRecord()
                                             "BESONDERBABY = :BESONDERBABY, BESONDERGEBURT = :BESONDERGEBURT, "
                                             "GEBURTSORT = :GEBURTSORT, GEBURTSHELFER = :GEBURTSHELFER, "
                                             "BILDTYP = :BILDTYP, BILDDATA = :BILDDATA, DATEIPFAD = :DATEIPFAD, "
-                                            "PIDNR = :PIDNR where GEBIDNR = :OLD_GEBIDNR"));
+                                            "PIDNR = :PIDNR where GEBIDNR = :OLD_GEBIDNR "
+                                            "and RDB$RECORD_VERSION = :SALVORIA_VERSION"));
             for (const auto& [column, value] : values)
                 update.bind(column, value);
             update.bind(QStringLiteral("OLD_GEBIDNR"), m_gebIdNr);
+            update.bind(QStringLiteral("SALVORIA_VERSION"), m_version);
             update.execute();
-            // The record was deleted meanwhile: store the entries as a new one.
-            if (update.rowsAffected() == 0)
-                m_gebIdNr = 0;
+            if (update.rowsAffected() == 0) {
+                if (storedVersion(transaction))
+                    throw ChangedMeanwhile {};
+                m_gebIdNr = 0; // deleted meanwhile: the entries are stored as a new record
+            }
         }
         if (m_gebIdNr == 0) {
             db::Query existing(transaction, QStringLiteral("select first 1 GEBIDNR from GEBURT where PIDNR = :PIDNR"));
@@ -368,14 +400,33 @@ bool TGeburtNeuForm::StoreRecord()
             insert.execute();
             m_gebIdNr = qint32(insert.integer(0));
         }
-        transaction.commitRetaining();
+        const std::optional<qint64> version = storedVersion(transaction);
+        unit.commit();
+        m_version = version.value_or(0);
         return true;
     } catch (const InputError& error) {
         dialogs::message(this, error.message);
+        return false;
+    } catch (const ChangedMeanwhile&) {
+        // told below, after the write unit has been undone
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error));
+        return false;
     }
+    if (dialogs::confirm(this, QStringLiteral("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. "
+                                              "Die Daten wurden NICHT gespeichert!\n\n"
+                                              "Wollen Sie die gespeicherten Daten neu laden? "
+                                              "Ihre Eingaben in diesem Fenster gehen dabei verloren.")))
+        WriteData();
     return false;
+}
+
+std::optional<qint64> TGeburtNeuForm::storedVersion(db::Transaction& transaction) const
+{
+    db::Query stored(transaction, QStringLiteral("select RDB$RECORD_VERSION from GEBURT where GEBIDNR = :GEBIDNR"));
+    stored.bind(QStringLiteral("GEBIDNR"), m_gebIdNr);
+    stored.execute();
+    return stored.next() ? std::optional(stored.integer(0)) : std::nullopt;
 }
 
 bool TGeburtNeuForm::chooseFile()

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "data/firebird/Value.h"
+#include "widgets/UnsavedInput.h"
+
 #include <QDialog>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -10,6 +16,9 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class TimeField;
+namespace db {
+class Transaction;
+}
 
 // "Geburtsdaten": the one birth record of the patient in geburtContext(), captured (mode 0),
 // changed (1) or shown read-only (2). Whether the patient already has a record decides
@@ -28,6 +37,8 @@ public:
     void WriteData();
     void Button1Click(); // "Daten &speichern"
     void Button2Click(); // "Be&enden"
+    // Esc and the window frame ask before typed input is thrown away.
+    void reject() override;
     void Button3Click(); // "Alle Felder &leeren"
     void CheckBox1Click(bool checked);
     void SpeedButton1Click(); // choose the file to attach
@@ -36,7 +47,12 @@ public:
 private:
     void buildWindow();
     void applyMode();
-    bool StoreRecord();
+    using Values = std::vector<std::pair<QString, db::Value>>;
+    // What the fields hold as stored, checked before the save question; none after a message.
+    std::optional<Values> collectInput();
+    bool StoreRecord(const Values& values);
+    // The record version of the stored birth record as this transaction sees it; none when it is gone.
+    std::optional<qint64> storedVersion(db::Transaction& transaction) const;
     bool chooseFile();
     // The box, the file button and "Bild anzeigen" follow whether a path is attached.
     void showAttachment();
@@ -44,6 +60,8 @@ private:
     quint8 m_modus;
     qint32 m_patientId;
     qint32 m_gebIdNr = 0;
+    UnsavedInput m_unsaved;
+    qint64 m_version = 0; // of the record when it was loaded or last saved
 
     QWidget* m_panel = nullptr;
     TimeField* m_time = nullptr;     // MaskEdit1

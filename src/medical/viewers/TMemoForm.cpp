@@ -1,6 +1,7 @@
 #include "TMemoForm.h"
 
 #include "data/DataModules.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "widgets/Dialogs.h"
@@ -87,7 +88,7 @@ void TMemoForm::LoadMemoText(int anzeigeQuelle, const QString& recordId, const Q
         if (row.next())
             m_memo->setPlainText(row.text(0));
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
     }
 }
 

@@ -85,8 +85,7 @@ RecordType describe()
 
     type.searchCaption = QStringLiteral("Ansprechpartner-Suche");
     type.searchHeading = QStringLiteral("sortiert nach:");
-    Criterion kind { .control = QStringLiteral("ComboBox1"), .label = QStringLiteral("Ansprechpartner:"),
-                     .shape = ConditionShape::FlagOfEntry };
+    Criterion kind = criterion("ComboBox1", "Ansprechpartner:", ConditionShape::FlagOfEntry, "");
     kind.entries = { QStringLiteral("Arzt"), QStringLiteral("Krankenhaus"), QStringLiteral("Krankenkasse"),
                      QStringLiteral("Hersteller"), QStringLiteral("Lieferant") };
     kind.entryColumns = { QStringLiteral("ARZT"), QStringLiteral("KRANKENHAUS"), QStringLiteral("KRANKENKASSE"),
@@ -94,8 +93,8 @@ RecordType describe()
     kind.orderByChosenEntry = true;
     type.criteria = {
         kind,
-        { "Edit2", "Name:", ConditionShape::ContainsUpper, "NAME" },
-        { "Edit3", "Telefon:", ConditionShape::TelephoneDigitsAnywhere, "TELEFON1" },
+        criterion("Edit2", "Name:", ConditionShape::ContainsUpper, "NAME"),
+        criterion("Edit3", "Telefon:", ConditionShape::TelephoneDigitsAnywhere, "TELEFON1"),
     };
     type.defaultSearchOrder = QStringLiteral("NAME");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");

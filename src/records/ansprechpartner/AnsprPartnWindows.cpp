@@ -2,6 +2,7 @@
 
 #include "AnsprPartnType.h"
 #include "data/DataModules.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Transaction.h"
 #include "families/RecordCommands.h"
@@ -23,7 +24,7 @@ void TAnsprPartnForm::done(int result)
     try {
         transactionOf(DataModules::current(), type().transaction).commitRetaining();
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error));
     }
     OverviewWindow::done(result);
 }

@@ -69,13 +69,13 @@ RecordType describe()
         line("Edit15", "PLZ", "PLZ:", 10, 0, KeyFilter::Kind::None, QStringLiteral("Nur Zahlen eingeben.")),
         line("Edit16", "ORT", "Ort:", 100, 0),
         country("ComboBox11"),
-        memo("Memo1", "PRIVATADRESSE", "Privatadresse:", 100, 0),
+        memo("Memo1", "PRIVATADRESSE", "Privatadresse:", 255, 0),
         line("Edit13", "PRIVATTELEFON", "Privattelefon:", 100, 0, phone, telephoneHint),
         lookup("ComboBox5", "FACHARZT", "Facharzt:", "FACHARZT", 60, 1),
         lookup("ComboBox6", "FUNKTION", "Funktion:", "FUNKTION", 30, 1),
         lookup("ComboBox7", "ABTEILUNG", "Abteilung:", "ABTEILUNG", 30, 1),
         hospital,
-        line("Edit14", "PRAXIS", "Praxis:", 100, 1),
+        line("Edit14", "PRAXIS", "Praxis:", 255, 1),
         line("Edit4", "TELEFON1", "1.Telefon:", 100, 1, phone, telephoneHint),
         line("Edit5", "TELEFON2", "2.Telefon:", 100, 1, phone, telephoneHint),
         line("Edit6", "FAX", "Fax:", 100, 1, phone, telephoneHint),
@@ -94,12 +94,12 @@ RecordType describe()
 
     type.searchCaption = QStringLiteral("Arzt-Suche");
     type.criteria = {
-        { "ComboBox1", "Facharzt:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable(QStringLiteral("FACHARZT")) },
-        { "Edit1", "Name:", ConditionShape::ContainsUpper, "NAME", {}, "NAME" },
-        { "Edit2", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
-        { "Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },
-        { "Edit4", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT" },
-        { "Edit5", "Telefonnr.:", ConditionShape::TelephoneDigits, "TELEFON1" },
+        criterion("ComboBox1", "Facharzt:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable(QStringLiteral("FACHARZT"))),
+        criterion("Edit1", "Name:", ConditionShape::ContainsUpper, "NAME", {}, "NAME"),
+        criterion("Edit2", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ"),
+        criterion("Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE"),
+        criterion("Edit4", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT"),
+        criterion("Edit5", "Telefonnr.:", ConditionShape::TelephoneDigits, "TELEFON1"),
     };
     type.defaultSearchOrder = QStringLiteral("FACHARZT");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");

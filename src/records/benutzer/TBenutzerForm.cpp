@@ -3,12 +3,13 @@
 #include "BenutzerContext.h"
 #include "TBenutzerNeuForm.h"
 #include "data/DataModules.h"
-#include "families/FieldControls.h"
-#include "families/ListFrame.h"
-#include "data/LinkEntry.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WriteUnit.h"
+#include "families/FieldControls.h"
+#include "families/ListFrame.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"
@@ -99,7 +100,7 @@ void TBenutzerForm::buildWindow()
 
 QString TBenutzerForm::chosenPatient() const
 {
-    return linkKey(m_patients->currentText());
+    return fieldcontrols::chosenKey(*m_patients);
 }
 
 void TBenutzerForm::loadUsers(const QString& pidnr)
@@ -117,9 +118,10 @@ void TBenutzerForm::loadUsers(const QString& pidnr)
             users->bind(0, pidnr.toLongLong());
         users->execute();
         m_grid->setQuery(std::move(users));
+        m_grid->forgetClickedRow();
     } catch (const db::Error& error) {
         m_grid->clear();
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
     }
     m_grid->colourEvenRows();
 }
@@ -140,7 +142,8 @@ void TBenutzerForm::BitBtn4Click()
 
 void TBenutzerForm::BitBtn3Click()
 {
-    const int row = m_grid->currentRow();
+    // Only a row the user chose in the list as it stands, never the one a reload left current.
+    const int row = m_grid->chosenRow();
     if (row < 1)
         return;
     const BenutzerContext& context = benutzerContext();
@@ -152,18 +155,20 @@ void TBenutzerForm::BitBtn3Click()
         return;
     db::Transaction& transaction = DataModules::current().module1().IBTransaction1;
     try {
+        db::WriteUnit unit(transaction);
         db::Query remove(transaction, QStringLiteral("update BENUTZER set GELOESCHT = :geloescht "
                                                      "where (PIDNR = :pidnr and LOGNAME = :logname)"));
         remove.bind(0, QStringLiteral("J"));
         remove.bind(1, m_grid->cellText(row, 1).toLongLong());
         remove.bind(2, m_grid->cellText(row, 2));
         remove.execute();
-        transaction.commitRetaining();
+        unit.commit();
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error));
         return;
     }
     loadUsers(context.BenutzerListeAlle ? QString() : context.BenutzerListePIDNR);
+    m_grid->setCurrentCell(0, 0);
 }
 
 void TBenutzerForm::DBAdvStringGrid1DblClickCell(int row, int column)

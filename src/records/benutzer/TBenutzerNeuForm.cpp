@@ -4,11 +4,12 @@
 #include "data/DataModules.h"
 #include "families/EditorFrame.h"
 #include "families/FieldControls.h"
-#include "data/LinkEntry.h"
 #include "data/Passwords.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WriteUnit.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 
@@ -42,6 +43,7 @@ TBenutzerNeuForm::TBenutzerNeuForm(QWidget* parent)
     : QDialog(parent)
     , m_modus(benutzerContext().BenutzerModus)
     , m_mayManage(benutzerContext().angemeldet.RechtBenutzer)
+    , m_unsaved(this)
 {
     setObjectName(QStringLiteral("BenutzerNeuForm"));
     buildWindow();
@@ -68,6 +70,7 @@ TBenutzerNeuForm::TBenutzerNeuForm(QWidget* parent)
         if (m_modus == 2 || (!m_mayManage && !m_ownRow))
             makeReadOnly();
     }
+    m_unsaved.remember();
     setFixedSize(sizeHint());
     look::scaleToScreen(this);
 }
@@ -108,8 +111,9 @@ void TBenutzerNeuForm::buildWindow()
     const EditorFrame frame(this, form, QStringLiteral("&Speichern"));
     look::paintBackground(frame.panel, m_modus == 2 ? look::reviewMode() : look::editMode());
     m_save = frame.save;
-    connect(frame.close, &QToolButton::clicked, this, &QDialog::reject);
-    connect(frame.end, &QPushButton::clicked, this, &QDialog::reject);
+    // The documented buttons close at once; only Esc and the window frame ask.
+    connect(frame.close, &QToolButton::clicked, this, [this] { QDialog::reject(); });
+    connect(frame.end, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     connect(frame.clear, &QPushButton::clicked, this, &TBenutzerNeuForm::Button3Click);
     connect(m_save, &QPushButton::clicked, this, &TBenutzerNeuForm::Button1Click);
 }
@@ -126,7 +130,8 @@ void TBenutzerNeuForm::load()
     const BenutzerContext& context = benutzerContext();
     try {
         db::Query user(DataModules::current().module2().IBTransaction1,
-                       QStringLiteral("select LOGNAME, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, RPLANUNG, RBENUTZER "
+                       QStringLiteral("select LOGNAME, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, RPLANUNG, RBENUTZER, "
+                                      "RDB$RECORD_VERSION as SALVORIA_VERSION "
                                       "from BENUTZER where PIDNR = :PIDNR and LOGNAME = :LOGNAME"));
         user.bind(0, context.BenutzerID.toLongLong());
         user.bind(1, context.BenutzerLogname);
@@ -134,13 +139,14 @@ void TBenutzerNeuForm::load()
         if (!user.next())
             return;
         m_name->setText(user.text("LOGNAME"));
+        m_version = user.integer("SALVORIA_VERSION");
         for (int i = 0; i < 6; ++i) {
             const QString value = user.text(rights[i].column);
             if (value == QLatin1String("J") || value == QLatin1String("N"))
                 m_rights[i]->setChecked(value == QLatin1String("J"));
         }
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
     }
     if (const int own = fieldcontrols::lastEntryWithKey(*m_patients, context.BenutzerID); own >= 0)
         m_patients->setCurrentIndex(own);
@@ -159,11 +165,13 @@ void TBenutzerNeuForm::makeReadOnly()
 
 void TBenutzerNeuForm::Button3Click()
 {
-    m_name->clear();
-    m_password->clear();
-    m_repeat->clear();
+    // What the user cannot change stays: his own editor keeps the name it saves under.
+    for (QLineEdit* edit : { m_name, m_password, m_repeat })
+        if (!edit->isReadOnly())
+            edit->clear();
     for (QCheckBox* box : m_rights)
-        box->setChecked(false);
+        if (box->isEnabled())
+            box->setChecked(false);
     // The list keeps its patients; only the choice is undone.
     if (m_patients->isEnabled())
         m_patients->setCurrentIndex(-1);
@@ -185,7 +193,7 @@ void TBenutzerNeuForm::Button1Click()
 {
     if (m_modus > 1 || !m_save->isEnabled())
         return;
-    const QString patient = linkKey(m_patients->currentText());
+    const QString patient = fieldcontrols::chosenKey(*m_patients);
     if (patient.isEmpty()) {
         dialogs::message(this, QStringLiteral("Sie müssen einen Patienten auswählen!"));
         m_patients->setFocus();
@@ -218,7 +226,7 @@ void TBenutzerNeuForm::Button1Click()
             return;
         }
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
         return;
     }
     const QString hash = m_password->text().isEmpty() ? QString() : hashPassword(m_password->text());
@@ -226,32 +234,45 @@ void TBenutzerNeuForm::Button1Click()
         accept();
 }
 
+void TBenutzerNeuForm::reject()
+{
+    if (m_modus <= 1 && m_save->isEnabled() && !m_unsaved.mayDiscard())
+        return;
+    QDialog::reject();
+}
+
 bool TBenutzerNeuForm::store(const QString& hash)
 {
     const BenutzerContext& context = benutzerContext();
     db::Transaction& transaction = DataModules::current().module4().IBTransaction4;
+    if (m_modus == 1 && !m_version) {
+        dialogs::message(this, QStringLiteral("Der Benutzer wurde inzwischen gelöscht. Die Daten wurden NICHT gespeichert!"));
+        return false;
+    }
     try {
-        transaction.ensureActive();
+        db::WriteUnit unit(transaction);
         std::unique_ptr<db::Query> statement;
         if (m_modus == 0) {
             statement = std::make_unique<db::Query>(
                 transaction, QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RBENUTZER, RMESSWERTE, RPATIENT, "
                                             "RKOSTEN, REREIGNIS, RPLANUNG) values (:LOGNAME, :PW, :PIDNR, :RBENUTZER, "
                                             ":RMESSWERTE, :RPATIENT, :RKOSTEN, :REREIGNIS, :RPLANUNG)"));
-            statement->bind(QStringLiteral("PIDNR"), linkKey(m_patients->currentText()).toLongLong());
+            statement->bind(QStringLiteral("PIDNR"), fieldcontrols::chosenKey(*m_patients).toLongLong());
         } else if (m_mayManage) {
             // Only the row that was loaded; the password only when a new one was typed.
             statement = std::make_unique<db::Query>(
                 transaction, QStringLiteral("update BENUTZER set LOGNAME = :LOGNAME, %1RBENUTZER = :RBENUTZER, "
                                             "RMESSWERTE = :RMESSWERTE, RPATIENT = :RPATIENT, RKOSTEN = :RKOSTEN, "
                                             "REREIGNIS = :REREIGNIS, RPLANUNG = :RPLANUNG "
-                                            "where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME")
+                                            "where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME "
+                                            "and RDB$RECORD_VERSION = :SALVORIA_VERSION")
                                  .arg(hash.isEmpty() ? QString() : QStringLiteral("PW = :PW, ")));
         } else {
             if (hash.isEmpty())
                 return true; // nothing he may change was changed
             statement = std::make_unique<db::Query>(
-                transaction, QStringLiteral("update BENUTZER set PW = :PW where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME"));
+                transaction, QStringLiteral("update BENUTZER set PW = :PW where PIDNR = :PIDNR and LOGNAME = :OLDLOGNAME "
+                                            "and RDB$RECORD_VERSION = :SALVORIA_VERSION"));
         }
         if (m_modus == 0 || m_mayManage) {
             statement->bind(QStringLiteral("LOGNAME"), m_name->text());
@@ -263,12 +284,21 @@ bool TBenutzerNeuForm::store(const QString& hash)
         if (m_modus == 1) {
             statement->bind(QStringLiteral("PIDNR"), context.BenutzerID.toLongLong());
             statement->bind(QStringLiteral("OLDLOGNAME"), context.BenutzerLogname);
+            statement->bind(QStringLiteral("SALVORIA_VERSION"), *m_version);
         }
         statement->execute();
-        transaction.commitRetaining();
+        if (m_modus == 1 && statement->rowsAffected() == 0) {
+            dialogs::message(this, QStringLiteral("Der Benutzer wurde inzwischen von einem anderen Benutzer geändert "
+                                                  "oder gelöscht. Die Daten wurden NICHT gespeichert! Bitte öffnen Sie "
+                                                  "ihn erneut."));
+            return false;
+        }
+        unit.commit();
         return true;
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error, [](const QString& column) {
+                             return column == QLatin1String("LOGNAME") ? QStringLiteral("Anmelde-Name") : QString();
+                         }));
         return false;
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "widgets/UnsavedInput.h"
+
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +22,8 @@ public:
 
     void Button1Click();
     void Button3Click();
+    // Esc and the window frame ask before typed input is thrown away.
+    void reject() override;
 
 private:
     void buildWindow();
@@ -31,6 +36,8 @@ private:
     quint8 m_modus;
     bool m_mayManage;    // the signed-in user has the user right
     bool m_ownRow = false;
+    UnsavedInput m_unsaved;
+    std::optional<qint64> m_version; // of the loaded row; none when it was not found
     QComboBox* m_patients;
     QLineEdit* m_name;
     QLineEdit* m_password;

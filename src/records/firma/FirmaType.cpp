@@ -43,16 +43,16 @@ RecordType describeFirma(const FirmaVariant& variant)
     type.areaCodeTargets = { QString::fromLatin1(c.telefon2), QString::fromLatin1(c.fax) };
 
     type.searchCaption = variant.searchCaption;
-    Criterion company { "ComboBox1", "Firma:", ConditionShape::Contains, "FIRMA",
+    Criterion company = criterion("ComboBox1", "Firma:", ConditionShape::Contains, "FIRMA",
                         { QStringLiteral("select * from %1 order by FIRMA").arg(variant.table),
-                          { QStringLiteral("FIRMA") }, {} } };
+                          { QStringLiteral("FIRMA") }, {} });
     company.blankEntry = variant.companyListBlank;
     type.criteria = {
         company,
-        { "Edit1", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
-        { "Edit2", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT" },
-        { "Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },
-        { "Edit4", "Telefon:", ConditionShape::TelephoneDigits, "TELEFON1" },
+        criterion("Edit1", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ"),
+        criterion("Edit2", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT"),
+        criterion("Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE"),
+        criterion("Edit4", "Telefon:", ConditionShape::TelephoneDigits, "TELEFON1"),
     };
     type.defaultSearchOrder = QStringLiteral("FIRMA");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");

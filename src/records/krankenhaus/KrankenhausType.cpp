@@ -56,12 +56,12 @@ RecordType describe()
 
     type.searchCaption = QStringLiteral("Krankenhaus-Suche");
     type.criteria = {
-        { "ComboBox1", "Name:", ConditionShape::Contains, "NAME",
-          { QStringLiteral("select * from KRANKENHAUS order by NAME"), { QStringLiteral("NAME") }, {} } },
-        { "Edit1", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
-        { "Edit2", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT" },
-        { "Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },
-        { "Edit4", "Telefon:", ConditionShape::BeginsWith, "TELZENTRAL" },
+        criterion("ComboBox1", "Name:", ConditionShape::Contains, "NAME",
+          { QStringLiteral("select * from KRANKENHAUS order by NAME"), { QStringLiteral("NAME") }, {} }),
+        criterion("Edit1", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ"),
+        criterion("Edit2", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT"),
+        criterion("Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE"),
+        criterion("Edit4", "Telefon:", ConditionShape::BeginsWith, "TELZENTRAL"),
     };
     type.defaultSearchOrder = QStringLiteral("NAME");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");

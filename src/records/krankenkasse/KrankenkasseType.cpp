@@ -48,17 +48,16 @@ RecordType describe()
 
     type.editorCaptions = { QStringLiteral("Neue Krankenkasse erfassen"), QStringLiteral("'Krankenkasse' bearbeiten"),
                             QStringLiteral("Einzelübersicht einer Krankenkasse") };
-    EditorField serienbrief { .control = QStringLiteral("CheckBox1"), .column = QStringLiteral("SERIENBRIEF"),
-                              .label = QStringLiteral("Serienbrief:"), .kind = FieldKind::Check, .pane = 1 };
+    EditorField serienbrief = field("CheckBox1", "SERIENBRIEF", QStringLiteral("Serienbrief:"), FieldKind::Check, 0, 1);
     // Shown nowhere; set to today when the window opens and kept by "Alle Felder leeren".
     EditorField anlagedatum = captureDate("MaskEdit1", 1);
     anlagedatum.hint = QStringLiteral("Dieses Feld kann nicht bearbeitet werden - es wird vom System vorgegeben!");
     anlagedatum.keepOnClear = true;
     anlagedatum.hidden = true;
-    EditorField versicherungstyp { .control = QStringLiteral("RadioGroup1"), .label = QStringLiteral("Versicherungstyp"),
-                                   .kind = FieldKind::Choice, .keepOnClear = true, .pane = 1,
-                                   .choices = { { QStringLiteral("Gesetzlich"), QStringLiteral("GKV") },
-                                                { QStringLiteral("Privat"), QStringLiteral("PKV") } } };
+    EditorField versicherungstyp = field("RadioGroup1", "", QStringLiteral("Versicherungstyp"), FieldKind::Choice, 0, 1);
+    versicherungstyp.keepOnClear = true;
+    versicherungstyp.choices = { { QStringLiteral("Gesetzlich"), QStringLiteral("GKV") },
+                                 { QStringLiteral("Privat"), QStringLiteral("PKV") } };
     type.fields = {
         line("Edit1", "KASSENAME", "Kassenname:", 75),
         lookup("ComboBox1", "ANREDE", "Anrede:", "ANREDE", 30),
@@ -88,16 +87,16 @@ RecordType describe()
     type.areaCodeTargets = { QStringLiteral("Edit6"), QStringLiteral("Edit7") };
 
     type.searchCaption = QStringLiteral("Krankenkasse-Suche");
-    Criterion kassenname { "ComboBox1", "Kassenname:", ConditionShape::Contains, "KASSENAME",
+    Criterion kassenname = criterion("ComboBox1", "Kassenname:", ConditionShape::Contains, "KASSENAME",
                            { QStringLiteral("select * from KRANKENKASSE order by KASSENAME"),
-                             { QStringLiteral("KASSENAME") }, {} } };
+                             { QStringLiteral("KASSENAME") }, {} });
     kassenname.blankEntry = false;
     type.criteria = {
         kassenname,
-        { "Edit1", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
-        { "Edit2", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT" },
-        { "Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },
-        { "Edit4", "Telefon:", ConditionShape::TelephoneDigits, "TELEFON1" },
+        criterion("Edit1", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ"),
+        criterion("Edit2", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT"),
+        criterion("Edit3", "Straße:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE"),
+        criterion("Edit4", "Telefon:", ConditionShape::TelephoneDigits, "TELEFON1"),
     };
     type.defaultSearchOrder = QStringLiteral("NAME");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");

@@ -2,6 +2,7 @@
 
 #include "KrankenkasseType.h"
 #include "data/DataModules.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "families/RecordCommands.h"
@@ -68,7 +69,7 @@ bool TKrankenkasseForm::hasText(qint32 kidnr)
         texts.close();
         return found;
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
         return false;
     }
 }

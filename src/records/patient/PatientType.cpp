@@ -111,23 +111,23 @@ RecordType describe()
     QStringList days;
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
-    Criterion insurers { "ComboBox1", "Krankenkasse:", ConditionShape::LinkKey, "P.KIDNR",
+    Criterion insurers = criterion("ComboBox1", "Krankenkasse:", ConditionShape::LinkKey, "P.KIDNR",
                          { QStringLiteral("select distinct K.KIDNR, K.KASSENAME from PATIENT P, KRANKENKASSE K "
                                           "where P.KIDNR=K.KIDNR order by K.KIDNR"),
                            { QStringLiteral("KASSENAME") }, QStringLiteral("KIDNR") },
-                         "P.KIDNR" };
-    Criterion month { "ComboBox2", "Monat:", ConditionShape::Month, "P.GEBDATUM" };
+                         "P.KIDNR");
+    Criterion month = criterion("ComboBox2", "Monat:", ConditionShape::Month, "P.GEBDATUM");
     month.entries = months;
-    Criterion day { "ComboBox3", "Tag:", ConditionShape::Day, "P.GEBDATUM" };
+    Criterion day = criterion("ComboBox3", "Tag:", ConditionShape::Day, "P.GEBDATUM");
     day.entries = days;
     type.criteria = {
         insurers,
-        { "Edit2", "Name:", ConditionShape::ContainsUpper, "P.NAME" },
-        { "Edit3", "PLZ:", ConditionShape::Contains, "P.PLZ", {}, "P.PLZ" },
-        { "Edit4", "Ort:", ConditionShape::ContainsUpper, "P.ORT", {}, "P.ORT" },
-        { "Edit5", "Straße:", ConditionShape::ContainsUpper, "P.STRASSE", {}, "P.STRASSE" },
-        { "Edit6", "Telefon:", ConditionShape::Contains, "P.TELEFON1" },
-        { "Edit7", "Jahr:", ConditionShape::Year, "P.GEBDATUM" },
+        criterion("Edit2", "Name:", ConditionShape::ContainsUpper, "P.NAME"),
+        criterion("Edit3", "PLZ:", ConditionShape::Contains, "P.PLZ", {}, "P.PLZ"),
+        criterion("Edit4", "Ort:", ConditionShape::ContainsUpper, "P.ORT", {}, "P.ORT"),
+        criterion("Edit5", "Straße:", ConditionShape::ContainsUpper, "P.STRASSE", {}, "P.STRASSE"),
+        criterion("Edit6", "Telefon:", ConditionShape::Contains, "P.TELEFON1"),
+        criterion("Edit7", "Jahr:", ConditionShape::Year, "P.GEBDATUM"),
         month,
         day,
     };

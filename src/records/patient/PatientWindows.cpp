@@ -8,7 +8,6 @@
 #include "data/firebird/Query.h"
 #include "records/krankenkasse/KrankenkasseType.h"
 #include "records/krankenkasse/KrankenkasseWindows.h"
-#include "data/LinkEntry.h"
 #include "evaluation/kurzinfo/TKurzinfoForm.h"
 #include "medical/births/GeburtContext.h"
 #include "medical/births/TGeburtNeuForm.h"
@@ -56,6 +55,12 @@ void TPatientForm::showPrintList()
     TPRN_PatientUebsFrm().preview(currentStatement(), this);
 }
 
+QString TPatientForm::deleteRefusal() const
+{
+    return patientContext().listeAlle ? QString()
+                                      : QStringLiteral("Sie haben keine Rechte, Patienten zu löschen - Abbruch!");
+}
+
 TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     : EditorWindow(patientType(), parent)
 {
@@ -77,8 +82,11 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     addButton(birth);
     connect(birth, &QPushButton::clicked, this, &TPatientNeuForm::GeburtsdatenClick);
     FormCreate();
-    // A new patient has no number yet, so there is nothing to attach birth data to.
-    birth->setEnabled(modus() == 1 || modus() == 2);
+    // A new patient has no number yet, so there is nothing to attach birth data to. After
+    // "Weiteres speichern" the editor goes on with a new patient and retitles itself.
+    const auto storedPatientOnly = [this, birth] { birth->setEnabled(modus() == 1 || modus() == 2); };
+    storedPatientOnly();
+    connect(this, &QWidget::windowTitleChanged, birth, storedPatientOnly);
     file->setEnabled(modus() <= 1);
     newInsurer->setEnabled(modus() <= 1);
 }
@@ -92,14 +100,14 @@ void TPatientNeuForm::SpeedButton2Click()
 {
     KurzinfoExchange exchange;
     exchange.typ = 9;
-    exchange.id = linkKey(text(QStringLiteral("ComboBox5"))).left(25);
+    exchange.id = fieldcontrols::chosenKey(*qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")))).left(25);
     showKurzinfo(exchange, this);
 }
 
 void TPatientNeuForm::SpeedButton3Click()
 {
     auto* insurers = qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")));
-    const QString previous = linkKey(insurers->currentText());
+    const QString previous = fieldcontrols::chosenKey(*insurers);
     qint32 created = 0;
     {
         RecordContext& insurer = kkContext();
@@ -116,7 +124,7 @@ void TPatientNeuForm::SpeedButton3Click()
                        QStringLiteral("select KASSENAME, KIDNR from KRANKENKASSE order by KASSENAME"));
         rows.execute();
         while (rows.next())
-            insurers->addItem(linkEntry(rows.text("KASSENAME"), rows.text("KIDNR")));
+            fieldcontrols::addLinkEntry(insurers, rows.text("KASSENAME"), rows.text("KIDNR"));
     } catch (const db::Error&) {
         QApplication::restoreOverrideCursor();
         dialogs::message(this, QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));

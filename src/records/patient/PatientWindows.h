@@ -17,6 +17,8 @@ protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override;
     void showPrintList() override;
+    // Without the patient right a user could delete his own record and so lock himself out.
+    QString deleteRefusal() const override;
 };
 
 // "Neuen Patienten erfassen" / "'Patienten' bearbeiten" / "Einzelübersicht eines Patienten"

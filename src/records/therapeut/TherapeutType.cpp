@@ -65,13 +65,13 @@ RecordType describe()
         line("Edit5", "PLZ", "PLZ:", 10, 0, KeyFilter::Kind::None, QStringLiteral("Nur Zahlen eingeben.")),
         line("Edit6", "ORT", "Ort:", 100),
         country("ComboBox8"),
-        memo("Memo1", "PRIVATADRESSE", "Privatadresse:", 100),
+        memo("Memo1", "PRIVATADRESSE", "Privatadresse:", 255),
         line("Edit16", "PRIVATTELEFON", "Privattelefon:", 100, 0, phone,
              QStringLiteral("Nur Zahlen, - oder / eingeben.")),
         editable(lookup("ComboBox5", "FACHARZT", "Fachgebiet:", "FACHGEBIET", 60, 1)),
         editable(lookup("ComboBox6", "FUNKTION", "Funktion:", "FUNKTION", 30, 1)),
         editable(lookup("ComboBox7", "ABTEILUNG", "Abteilung:", "ABTEILUNG", 30, 1)),
-        line("Edit1", "PRAXIS", "Praxis:", 100, 1),
+        line("Edit1", "PRAXIS", "Praxis:", 255, 1),
         line("Edit7", "TELEFON1", "1.Telefon:", 100, 1, phone, phoneHint),
         line("Edit8", "TELEFON2", "2.Telefon:", 100, 1, phone, phoneHint),
         line("Edit9", "FAX", "Fax:", 100, 1, phone, phoneHint),
@@ -94,13 +94,13 @@ RecordType describe()
 
     type.searchCaption = QStringLiteral("  Therapeut-Suche");
     type.criteria = {
-        { "ComboBox1", "Fachgebiet:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable("FACHGEBIET"),
-          "FACHARZT" },
-        { "Edit2", "Name:", ConditionShape::ContainsUpper, "NAME" },
-        { "Edit3", "Strasse:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE" },
-        { "Edit4", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ" },
-        { "Edit5", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT" },
-        { "Edit6", "Telefon-Nr:", ConditionShape::TelephoneDigits, "TELEFON1" },
+        criterion("ComboBox1", "Fachgebiet:", ConditionShape::EqualsListValue, "FACHARZT", lookupTable("FACHGEBIET"),
+          "FACHARZT"),
+        criterion("Edit2", "Name:", ConditionShape::ContainsUpper, "NAME"),
+        criterion("Edit3", "Strasse:", ConditionShape::ContainsUpper, "STRASSE", {}, "STRASSE"),
+        criterion("Edit4", "PLZ:", ConditionShape::BeginsWith, "PLZ", {}, "PLZ"),
+        criterion("Edit5", "Ort:", ConditionShape::ContainsUpper, "ORT", {}, "ORT"),
+        criterion("Edit6", "Telefon-Nr:", ConditionShape::TelephoneDigits, "TELEFON1"),
     };
     type.defaultSearchOrder = QStringLiteral("NAME");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");

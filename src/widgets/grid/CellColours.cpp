@@ -41,6 +41,11 @@ void CellColours::setParity(bool even, const QColor& colour)
     m_parity[even ? 0 : 1] = { colour, ++m_stamp };
 }
 
+void CellColours::clearRows()
+{
+    m_rows.clear();
+}
+
 void CellColours::clear()
 {
     m_parity[0] = m_parity[1] = {};

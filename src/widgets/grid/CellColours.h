@@ -18,6 +18,8 @@ public:
     void setRow(int row, const QColor& colour);
     // Every column of every even (or odd) row.
     void setParity(bool even, const QColor& colour);
+    // Drops the whole-row fills; those rows show their cell and alternating fills again.
+    void clearRows();
     void clear();
 
 private:

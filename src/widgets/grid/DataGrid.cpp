@@ -67,8 +67,13 @@ DataGrid::DataGrid(QWidget* parent)
 
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, indicator,
             [indicator] { indicator->viewport()->update(); });
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { emit cellClicked(index.row() + 1, index.column() + 1); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { m_chosen = current.isValid(); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        // Also the row that was current already: a click on it chooses it all the same.
+        m_chosen = true;
+        emit cellClicked(index.row() + 1, index.column() + 1);
+    });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit cellDoubleClicked(index.row() + 1, index.column() + 1); });
 }
@@ -105,11 +110,13 @@ void DataGrid::setQuery(std::unique_ptr<db::Query> query)
     m_model->setQuery(std::move(query));
     scrollToTop();
     setCurrentCell(hasRows() ? 1 : 0, firstVisibleColumn());
+    m_chosen = false;
 }
 
 void DataGrid::clear()
 {
     m_model->clear();
+    m_chosen = false;
 }
 
 void DataGrid::setRowEditHandler(RowHandler handler)
@@ -199,6 +206,12 @@ void DataGrid::setCurrentCell(int row, int column)
     }
     setCurrentIndex(index);
     scrollTo(index);
+    m_chosen = true;
+}
+
+int DataGrid::chosenRow() const
+{
+    return m_chosen ? currentRow() : 0;
 }
 
 int DataGrid::firstVisibleColumn() const
@@ -257,6 +270,12 @@ void DataGrid::colourClickedRow(int row)
     if (row == 0)
         return;
     m_model->colours().setRow(row, look::moneyGreen());
+    m_model->coloursChanged();
+}
+
+void DataGrid::forgetClickedRow()
+{
+    m_model->colours().clearRows();
     m_model->coloursChanged();
 }
 

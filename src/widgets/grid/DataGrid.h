@@ -56,6 +56,10 @@ public:
     int currentColumn() const;
     // Reads further rows when the row is not read yet; row 0 leaves no row current.
     void setCurrentCell(int row, int column);
+    // The current row once it was chosen (a click, the keys, the navigator or
+    // setCurrentCell) after the rows were loaded; 0 before. The row a load makes current is
+    // only where the list starts: acting on it would hit a record nobody pointed at.
+    int chosenRow() const;
 
     // What the cell shows: row 0 gives the title, column 0 and cells outside the list an
     // empty text. storedText() leaves out a change not written yet.
@@ -71,6 +75,9 @@ public:
     void colourEvenRows();
     // colourAllRows(), then the whole row money green unless row is 0.
     void colourClickedRow(int row);
+    // Takes the money green off again, for when the rows were reloaded and its position
+    // may show another record now.
+    void forgetClickedRow();
 
     // The first column the user can see, for moving the current row without a column.
     int firstVisibleColumn() const;
@@ -95,4 +102,5 @@ private:
 
     RecordModel* m_model;
     RowWritingSelection* m_selection;
+    bool m_chosen = false;
 };

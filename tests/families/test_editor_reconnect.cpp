@@ -1,0 +1,85 @@
+#include "ScriptedDialogs.h"
+#include "TestDatabase.h"
+
+#include "data/DataModules.h"
+#include "data/UserMessages.h"
+#include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
+#include "records/arzt/ArztType.h"
+#include "records/arzt/ArztWindows.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+bool service(const char* action)
+{
+    return QProcess::execute(QStringLiteral("service"), { QStringLiteral("firebird3.0"), QString::fromLatin1(action) })
+        == 0;
+}
+
+// Waits, bounded, until the server takes attachments again.
+bool serverAnswers(const db::ConnectionParams& params)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        try {
+            db::Connection probe(params);
+            return true;
+        } catch (const db::Error&) {
+            QThread::msleep(200);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The server goes away while an editor holds typed input, and comes back.
+class TestEditorReconnect : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        // Whatever happened, the other server tests find the server running.
+        service("start");
+    }
+
+    void aSaveAfterTheServerCameBackStoresTheInput()
+    {
+        testsupport::ServerDatabase database;
+        testsupport::ScriptedDialogs::Guard dialogs;
+        DataModules modules(database.params());
+        arztContext().modus = 0;
+        arztContext().id = 0;
+        TArztNeuForm editor;
+        editor.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Wiederda"));
+
+        QVERIFY(service("stop"));
+        dialogs->answerYes();
+        editor.Button1Click();
+        QVERIFY2(dialogs->lastMessage().contains(connectionLostMessage()), qPrintable(dialogs->lastMessage()));
+        QVERIFY(!dialogs->messages().contains(QStringLiteral("Die Daten wurden erfolgreich gespeichert!")));
+        QCOMPARE(editor.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Wiederda"));
+
+        QVERIFY(service("start"));
+        QVERIFY(serverAnswers(database.params()));
+        dialogs->answerYes();
+        dialogs->answerNo();
+        editor.Button1Click();
+        QCOMPARE(dialogs->lastMessage(), QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
+
+        db::Connection check(database.params());
+        db::Transaction read(check);
+        db::Query rows(read, QStringLiteral("select count(*) from ARZT where NAME = 'Wiederda'"));
+        rows.execute();
+        QVERIFY(rows.next());
+        QCOMPARE(rows.integer(0), 1);
+    }
+};
+
+QTEST_MAIN(TestEditorReconnect)
+#include "test_editor_reconnect.moc"
