@@ -61,7 +61,7 @@ QLineEdit* editorOf(DataGrid* grid)
     return nullptr;
 }
 
-// Edits a cell as a user does: F2 on the cell, type over its text, then Enter (or the given key).
+// Edits a cell as a user does: F2 on the cell, paste over its text, then Enter (or the given key).
 bool typeIn(DataGrid* grid, int row, int column, const QString& text, Qt::Key last = Qt::Key_Return)
 {
     grid->setCurrentCell(row, column);
@@ -70,10 +70,7 @@ bool typeIn(DataGrid* grid, int row, int column, const QString& text, Qt::Key la
     if (!editor)
         return false;
     editor->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(editor, Qt::Key_Delete);
-    else
-        QTest::keyClicks(editor, text);
+    editor->insert(text);
     QTest::keyClick(editor, last);
     QCoreApplication::processEvents(); // the editor hands its text over queued
     return true;
@@ -559,6 +556,9 @@ private slots:
                                << QStringLiteral("Bitte füllen Sie das Feld „Titel“ aus.");
         QTest::newRow("too long") << "TITEL" << "Prof." << QString(31, QLatin1Char('P'))
                                   << QStringLiteral("Der Text im Feld „Titel“ ist zu lang: höchstens 30 Zeichen, eingegeben 31.");
+        QTest::newRow("unstorable") << "TITEL" << "Prof." << QStringLiteral("Prof. €")
+                                    << QStringLiteral("Das Feld „Titel“ enthält Zeichen, die nicht gespeichert werden "
+                                                      "können: €");
     }
     void aRefusedRowKeepsItsInputAndStays()
     {

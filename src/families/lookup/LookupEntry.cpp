@@ -1,6 +1,7 @@
 #include "LookupEntry.h"
 
 #include "evaluation/kurzinfo/KurzinfoTypes.h"
+#include "families/FieldControls.h"
 
 namespace {
 
@@ -23,12 +24,11 @@ QString lookupRefusal(const LookupTable& table, const QString& column, const QSt
         // Firebird compares keys without their trailing blanks, so a blank key is an empty one.
         if (column == table.key && text.trimmed().isEmpty())
             return QStringLiteral("Bitte füllen Sie das Feld „%1“ aus.").arg(fieldName(table, value));
-        const int maxLength = table.values[value].maxLength;
-        if (maxLength > 0 && text.size() > maxLength)
-            return QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
-                .arg(fieldName(table, value))
-                .arg(maxLength)
-                .arg(text.size());
+        try {
+            fieldcontrols::storableText(fieldName(table, value), text, table.values[value].maxLength);
+        } catch (const fieldcontrols::InputError& error) {
+            return error.message;
+        }
     }
     return {};
 }
