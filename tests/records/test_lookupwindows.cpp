@@ -36,6 +36,9 @@ ScriptedModal::Step enter(const QStringList& lines, const QString& text = {})
     };
 }
 
+const QString duplicateLand =
+    QStringLiteral("Es gibt bereits einen Datensatz mit demselben Wert im Feld „Land“. Die Daten wurden NICHT gespeichert.");
+
 // What the entry dialog showed once "Speichern und Beenden" had been pressed.
 struct AfterSave {
     bool open = false;
@@ -207,7 +210,7 @@ private slots:
         AfterSave seen;
         modal->then(enterAndLook({ QStringLiteral("D") }, seen));
         window.BitBtn1Click();
-        QCOMPARE(dialogs->messages().size(), 1);
+        QCOMPARE(dialogs->messages(), QStringList { duplicateLand });
         QVERIFY(seen.open);
         QCOMPARE(seen.lines, QStringList { QStringLiteral("D") });
         QCOMPARE(count(QStringLiteral("select count(*) from LAND where LAND = 'D'")), 1);
@@ -551,7 +554,7 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("duplicate") << "LAND" << "CH" << "D" << QString();
+        QTest::newRow("duplicate") << "LAND" << "CH" << "D" << duplicateLand;
         QTest::newRow("empty") << "TITEL" << "Prof." << QString()
                                << QStringLiteral("Bitte füllen Sie das Feld „Titel“ aus.");
         QTest::newRow("too long") << "TITEL" << "Prof." << QString(31, QLatin1Char('P'))
@@ -577,9 +580,7 @@ private slots:
         QVERIFY(row > 0);
         QVERIFY(typeIn(grid, row, 1, typed));
         leaveRow(grid);
-        QCOMPARE(dialogs->messages().size(), 1);
-        if (!message.isNull())
-            QCOMPARE(dialogs->lastMessage(), message);
+        QCOMPARE(dialogs->messages(), QStringList { message });
         QCOMPARE(grid->currentRow(), row);
         QCOMPARE(grid->cellText(row, 1), typed);
         QCOMPARE(countOf(table, table, from), 1);

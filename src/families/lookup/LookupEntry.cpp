@@ -5,30 +5,42 @@
 
 namespace {
 
-QString fieldName(const LookupTable& table, size_t value)
+const LookupValue* valueOf(const LookupTable& table, const QString& column)
 {
-    if (const KurzinfoType* type = kurzinfoType(table.kurzinfoTyp))
-        for (const KurzinfoLine& line : type->lines)
-            if (line.buffer == int(value))
-                return QString(line.caption).remove(QLatin1Char(':'));
-    return table.values[value].column;
+    for (const LookupValue& value : table.values)
+        if (value.column == column)
+            return &value;
+    return nullptr;
 }
 
 } // namespace
 
+QString lookupFieldName(const LookupTable& table, const QString& column)
+{
+    const LookupValue* value = valueOf(table, column);
+    if (!value)
+        return {};
+    const int buffer = int(value - table.values.data());
+    if (const KurzinfoType* type = kurzinfoType(table.kurzinfoTyp))
+        for (const KurzinfoLine& line : type->lines)
+            if (line.buffer == buffer)
+                return QString(line.caption).remove(QLatin1Char(':'));
+    return column;
+}
+
 QString lookupRefusal(const LookupTable& table, const QString& column, const QString& text)
 {
-    for (size_t value = 0; value < table.values.size(); ++value) {
-        if (table.values[value].column != column)
-            continue;
-        // Firebird compares keys without their trailing blanks, so a blank key is an empty one.
-        if (column == table.key && text.trimmed().isEmpty())
-            return QStringLiteral("Bitte füllen Sie das Feld „%1“ aus.").arg(fieldName(table, value));
-        try {
-            fieldcontrols::storableText(fieldName(table, value), text, table.values[value].maxLength);
-        } catch (const fieldcontrols::InputError& error) {
-            return error.message;
-        }
+    const LookupValue* value = valueOf(table, column);
+    if (!value)
+        return {};
+    const QString field = lookupFieldName(table, column);
+    // Firebird compares keys without their trailing blanks, so a blank key is an empty one.
+    if (column == table.key && text.trimmed().isEmpty())
+        return QStringLiteral("Bitte füllen Sie das Feld „%1“ aus.").arg(field);
+    try {
+        fieldcontrols::storableText(field, text, value->maxLength);
+    } catch (const fieldcontrols::InputError& error) {
+        return error.message;
     }
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "families/ListFrame.h"
 #include "data/DataModules.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
@@ -95,7 +96,7 @@ void LookupWindow::reload()
         m_grid->setQuery(std::move(query));
     } catch (const db::Error& error) {
         m_grid->clear();
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
     }
     m_grid->colourAllRows();
 }
@@ -193,7 +194,8 @@ bool LookupWindow::write(const Cells& cells, const std::optional<QString>& key)
         transaction.commitRetaining();
         return true;
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        const auto captionOf = [this](const QString& column) { return lookupFieldName(m_table, column); };
+        dialogs::message(this, saveFailureMessage(error, captionOf));
         return false;
     }
 }
@@ -252,7 +254,7 @@ void LookupWindow::deleteCurrent()
         remove.execute();
         transaction.commitRetaining();
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error));
         return;
     }
     reload();
@@ -273,7 +275,7 @@ void LookupWindow::done(int result)
         else
             transaction.commitRetaining();
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error));
     }
     QDialog::done(result);
 }
