@@ -36,20 +36,53 @@ ScriptedModal::Step enter(const QStringList& lines, const QString& text = {})
     };
 }
 
-// Edits a cell of the first column as a user does: open the editor, type, press Enter.
-bool typeIn(DataGrid* grid, int row, const QString& text)
+const QString duplicateLand =
+    QStringLiteral("Es gibt bereits einen Datensatz mit demselben Wert im Feld „Land“. Die Daten wurden NICHT gespeichert.");
+
+// What the entry dialog showed once "Speichern und Beenden" had been pressed.
+struct AfterSave {
+    bool open = false;
+    QStringList lines;
+};
+
+ScriptedModal::Step enterAndLook(const QStringList& lines, AfterSave& seen)
 {
-    const QModelIndex cell = grid->model()->index(row - 1, 0);
-    grid->setCurrentIndex(cell);
-    grid->edit(cell);
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    return [lines, &seen](QDialog& dialog) {
+        enter(lines)(dialog);
+        seen.open = dialog.isVisible();
+        for (int i = 0; i < lines.size(); ++i)
+            seen.lines << dialog.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->text();
+    };
+}
+
+// The cell editor open in the grid, if any (closed editors linger hidden until deleted).
+QLineEdit* editorOf(DataGrid* grid)
+{
+    for (QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>())
+        if (!editor->isHidden())
+            return editor;
+    return nullptr;
+}
+
+// Edits a cell as a user does: F2 on the cell, paste over its text, then Enter (or the given key).
+bool typeIn(DataGrid* grid, int row, int column, const QString& text, Qt::Key last = Qt::Key_Return)
+{
+    grid->setCurrentCell(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = editorOf(grid);
     if (!editor)
         return false;
     editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    editor->insert(text);
+    QTest::keyClick(editor, last);
+    QCoreApplication::processEvents(); // the editor hands its text over queued
     return true;
+}
+
+// Moves to the next row with the arrow key.
+void leaveRow(DataGrid* grid)
+{
+    QTest::keyClick(grid, Qt::Key_Down);
 }
 
 int rowOf(DataGrid* grid, int column, const QString& text)
@@ -174,9 +207,12 @@ private slots:
         ScriptedModal::Guard modal;
         ScriptedDialogs::Guard dialogs;
         TLandForm window;
-        modal->then(enter({ QStringLiteral("D") }));
+        AfterSave seen;
+        modal->then(enterAndLook({ QStringLiteral("D") }, seen));
         window.BitBtn1Click();
-        QCOMPARE(dialogs->messages().size(), 1);
+        QCOMPARE(dialogs->messages(), QStringList { duplicateLand });
+        QVERIFY(seen.open);
+        QCOMPARE(seen.lines, QStringList { QStringLiteral("D") });
         QCOMPARE(count(QStringLiteral("select count(*) from LAND where LAND = 'D'")), 1);
     }
 
@@ -304,47 +340,302 @@ private slots:
         QCOMPARE(postcode.text(0), QStringLiteral("Ulm"));
     }
 
-    void cellsAreChangedInPlaceAndStoredAtOnce()
+    void aPostcodeIsNotStoredWithoutItsKey_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("postcode");
+        QTest::newRow("new, empty") << false << QString();
+        QTest::newRow("new, blanks") << false << QStringLiteral("   ");
+        QTest::newRow("change, empty") << true << QString();
+    }
+    void aPostcodeIsNotStoredWithoutItsKey()
+    {
+        QFETCH(bool, change);
+        QFETCH(QString, postcode);
+        execute(QStringLiteral("insert into DP (PLZ, ORT) values ('89073', 'Ulm')"));
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        TPostleitdatenForm window;
+        AfterSave seen;
+        modal->then(enterAndLook({ QStringLiteral("Neu-Ulm"), postcode }, seen));
+        if (change) {
+            window.grid()->setCurrentCell(rowOf(window.grid(), 1, QStringLiteral("Ulm")), 1);
+            window.BitBtn4Click();
+        } else {
+            window.BitBtn1Click();
+        }
+        QCOMPARE(dialogs->messages(), QStringList { QStringLiteral("Bitte füllen Sie das Feld „PLZ“ aus.") });
+        QVERIFY(seen.open);
+        QCOMPARE(seen.lines, (QStringList { QStringLiteral("Neu-Ulm"), postcode }));
+        QCOMPARE(count(QStringLiteral("select count(*) from DP")), 1);
+        QCOMPARE(text(QStringLiteral("select ORT from DP where PLZ = '89073'")), QStringLiteral("Ulm"));
+    }
+
+    void aTownStoredWithoutPostcodeCanBeGivenOne()
+    {
+        execute(QStringLiteral("insert into DP (PLZ, ORT) values ('', 'Ulm')"));
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        TPostleitdatenForm window;
+        window.grid()->setCurrentCell(rowOf(window.grid(), 1, QStringLiteral("Ulm")), 1);
+        QString shown;
+        modal->then([&shown](QDialog& dialog) {
+            shown = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
+            enter({ QStringLiteral("Ulm"), QStringLiteral("89073") })(dialog);
+        });
+        window.BitBtn4Click();
+        QCOMPARE(dialogs->messages(), QStringList());
+        QCOMPARE(shown, QStringLiteral("Ulm"));
+        QCOMPARE(text(QStringLiteral("select PLZ from DP where ORT = 'Ulm'")), QStringLiteral("89073"));
+    }
+
+    void aValueLongerThanItsRecordColumnsIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("limit");
+        // The narrowest record column each value is copied into.
+        const struct {
+            const char* item;
+            const char* table;
+            const char* column;
+            const char* field;
+            int limit;
+        } rows[] = {
+            { "Anrede", "ANREDE", "ANREDE", "Anrede", 30 },
+            { "Titel", "TITEL", "TITEL", "Titel", 30 },
+            { "Namenszusatz", "NAMENSZUSATZ", "NAMENSZUSATZ", "Namenszusatz", 30 },
+            { "Briefanrede", "BRIEFANREDE", "BRIEFANREDE", "Briefanrede", 30 },
+            { "Funktion", "FUNKTION", "FUNKTION", "Funktion", 30 },
+            { "Facharzt", "FACHARZT", "FACHARZT", "Facharzt", 60 },
+            { "Fachgebiet", "FACHGEBIET", "FACHGEBIET", "Fachgebiet", 60 },
+            { "Abteilung", "ABTEILUNG", "ABTEILUNG", "Abteilung", 30 },
+            { "Land", "LAND", "LAND", "Land", 5 },
+            { "Verpackungsart", "VERPACKUNG", "VERPACKUNG", "Verpackung", 30 },
+            { "Körperbereich", "KOERPERBEREICH", "KBEREICH", "Körperbereich", 40 },
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.item) << QString::fromUtf8(row.item) << row.table << row.column
+                                    << QString::fromUtf8(row.field) << row.limit;
+    }
+    void aValueLongerThanItsRecordColumnsIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, field);
+        QFETCH(int, limit);
+        const QString tooLong = QStringLiteral("Wert") + QString(limit - 3, QLatin1Char('x'));
+        const QString fitting = QStringLiteral("Neu") + QString(limit - 3, QLatin1Char('x'));
+        CommandTable commands;
+        registerLookupWindows(commands);
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        AfterSave refused;
+        modal->then([](QDialog& window) {
+            static_cast<LookupWindow&>(window).BitBtn1Click();
+            static_cast<LookupWindow&>(window).BitBtn1Click();
+            window.accept();
+        });
+        // Set as a paste would: a field that cut the text to its maximum length would hide the fault.
+        modal->then(enterAndLook({ tooLong }, refused));
+        modal->then(enter({ fitting }));
+        QVERIFY(commands.run(CommandKind::Bearbeiten, item, nullptr, SignedInUser {}));
+        QCOMPARE(dialogs->messages(),
+                 QStringList { QStringLiteral("Der Text im Feld „%1“ ist zu lang: höchstens %2 Zeichen, eingegeben %3.")
+                                   .arg(field)
+                                   .arg(limit)
+                                   .arg(limit + 1) });
+        QVERIFY(refused.open);
+        QCOMPARE(refused.lines, QStringList { tooLong });
+        QCOMPARE(countOf(table, column, tooLong.left(limit)), 0);
+        QCOMPARE(countOf(table, column, fitting), 1);
+    }
+
+    void aStrayKeyChangesNoCell()
     {
         TTitelForm window;
         DataGrid* grid = window.grid();
+        const int row = rowOf(grid, 1, QStringLiteral("Prof."));
+        grid->setCurrentCell(row, 1);
+        QTest::keyClicks(grid, QStringLiteral("q"));
+        QCOMPARE(editorOf(grid), nullptr);
+        leaveRow(grid);
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Prof."));
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Prof.'")), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'q'")), 0);
+    }
+
+    void aCellChangeIsWrittenWhenTheRowIsLeft_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("F2") << false;
+        QTest::newRow("double-click") << true;
+    }
+    void aCellChangeIsWrittenWhenTheRowIsLeft()
+    {
+        QFETCH(bool, doubleClick);
+        TTitelForm window;
+        window.show(); // a double-click needs the laid-out list
+        DataGrid* grid = window.grid();
         const int row = rowOf(grid, 1, QStringLiteral("Dipl.-Psych."));
         QVERIFY(row > 0);
-        QVERIFY(typeIn(grid, row, QStringLiteral("Dipl.-Psychologe")));
+        grid->setCurrentCell(row, 1);
+        if (doubleClick) {
+            const QPoint centre = grid->visualRect(grid->model()->index(row - 1, 0)).center();
+            // As a widget receives a double-click: press and release, then the double-click and a release.
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            QTest::keyClick(grid, Qt::Key_F2);
+        }
+        QLineEdit* editor = editorOf(grid);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Dipl.-Psychologe"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Dipl.-Psychologe"));
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Dipl.-Psych.'")), 1);
+
+        leaveRow(grid);
         QCOMPARE(grid->cellText(row, 1), QStringLiteral("Dipl.-Psychologe"));
         QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Dipl.-Psychologe'")), 1);
         QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Dipl.-Psych.'")), 0);
     }
 
-    void changingOneCellLeavesTheOthersOfItsRow()
+    void escapeCancelsTheCellThenTheRow()
     {
-        {
-            db::Transaction& transaction = m_modules->module2().IBTransaction1;
-            db::Query(transaction, QStringLiteral("insert into INFORMATIONSHERKUNFT (NAME, ADRESSE, TELEFON) "
-                                                  "values ('Blatt', 'Weg 1', '089/1')"))
-                .execute();
-            transaction.commitRetaining();
-        }
-        TInformationsherkunftForm window;
-        QVERIFY(typeIn(window.grid(), 1, QStringLiteral("Apotheken-Umschau extra lang")));
-        QCOMPARE(window.grid()->cellText(1, 1), QStringLiteral("Apotheken-Umschau extra lang"));
-        QCOMPARE(window.grid()->cellText(1, 2), QStringLiteral("Weg 1"));
-        QCOMPARE(window.grid()->cellText(1, 3), QStringLiteral("089/1"));
-        QCOMPARE(text(QStringLiteral("select NAME from INFORMATIONSHERKUNFT where TELEFON = '089/1'")),
-                 QStringLiteral("Apotheken-Umschau extra lang"));
+        TTitelForm window;
+        window.show();
+        DataGrid* grid = window.grid();
+        const int row = rowOf(grid, 1, QStringLiteral("Prof."));
+        QVERIFY(typeIn(grid, row, 1, QStringLiteral("Professor")));
+        QVERIFY(typeIn(grid, row, 1, QStringLiteral("Prof. Dr. h.c."), Qt::Key_Escape));
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Professor"));
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Prof."));
+        leaveRow(grid);
+        QCOMPARE(grid->cellText(row, 1), QStringLiteral("Prof."));
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Prof.'")), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL in ('Professor', 'Prof. Dr. h.c.')")), 0);
     }
 
-    void aRefusedCellChangeKeepsTheCellAndTheRow()
+    void aChangedRowIsWrittenWhenTheWindowCloses()
     {
+        execute(QStringLiteral("insert into INFORMATIONSHERKUNFT (NAME, ADRESSE, TELEFON) values ('Blatt', 'Weg 1', '089/1')"));
+        {
+            TInformationsherkunftForm window;
+            DataGrid* grid = window.grid();
+            QVERIFY(typeIn(grid, 1, 1, QStringLiteral("Apotheken-Umschau extra lang")));
+            QVERIFY(typeIn(grid, 1, 3, QStringLiteral("089/2")));
+            QCOMPARE(grid->cellText(1, 1), QStringLiteral("Apotheken-Umschau extra lang"));
+            QCOMPARE(grid->cellText(1, 2), QStringLiteral("Weg 1"));
+            QCOMPARE(grid->cellText(1, 3), QStringLiteral("089/2"));
+            window.accept();
+        }
+        db::Connection other(m_database->params());
+        db::Transaction reader(other);
+        db::Query row(reader, QStringLiteral("select NAME, ADRESSE, TELEFON from INFORMATIONSHERKUNFT"));
+        row.execute();
+        QVERIFY(row.next());
+        QCOMPARE(row.text("NAME"), QStringLiteral("Apotheken-Umschau extra lang"));
+        QCOMPARE(row.text("ADRESSE"), QStringLiteral("Weg 1"));
+        QCOMPARE(row.text("TELEFON"), QStringLiteral("089/2"));
+    }
+
+    void aRefusedRowKeepsItsInputAndStays_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("duplicate") << "LAND" << "CH" << "D" << duplicateLand;
+        QTest::newRow("empty") << "TITEL" << "Prof." << QString()
+                               << QStringLiteral("Bitte füllen Sie das Feld „Titel“ aus.");
+        QTest::newRow("too long") << "TITEL" << "Prof." << QString(31, QLatin1Char('P'))
+                                  << QStringLiteral("Der Text im Feld „Titel“ ist zu lang: höchstens 30 Zeichen, eingegeben 31.");
+        QTest::newRow("unstorable") << "TITEL" << "Prof." << QStringLiteral("Prof. €")
+                                    << QStringLiteral("Das Feld „Titel“ enthält Zeichen, die nicht gespeichert werden "
+                                                      "können: €");
+    }
+    void aRefusedRowKeepsItsInputAndStays()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
         ScriptedDialogs::Guard dialogs;
-        TLandForm window;
-        DataGrid* grid = window.grid();
-        const int row = rowOf(grid, 1, QStringLiteral("CH"));
+        std::unique_ptr<LookupWindow> window;
+        if (table == QStringLiteral("LAND"))
+            window = std::make_unique<TLandForm>();
+        else
+            window = std::make_unique<TTitelForm>();
+        DataGrid* grid = window->grid();
+        const int row = rowOf(grid, 1, from);
         QVERIFY(row > 0);
-        QVERIFY(typeIn(grid, row, QStringLiteral("D")));
-        QCOMPARE(dialogs->messages().size(), 1);
-        QCOMPARE(grid->cellText(row, 1), QStringLiteral("CH"));
-        QCOMPARE(count(QStringLiteral("select count(*) from LAND where LAND = 'CH'")), 1);
+        QVERIFY(typeIn(grid, row, 1, typed));
+        leaveRow(grid);
+        QCOMPARE(dialogs->messages(), QStringList { message });
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->cellText(row, 1), typed);
+        QCOMPARE(countOf(table, table, from), 1);
+
+        // The window does not close over input it could not store.
+        window->accept();
+        QCOMPARE(dialogs->messages().size(), 2);
+        QCOMPARE(grid->cellText(row, 1), typed);
+
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QCOMPARE(grid->cellText(row, 1), from);
+        leaveRow(grid);
+        QCOMPARE(grid->currentRow(), row + 1);
+        QCOMPARE(dialogs->messages().size(), 2);
+        QCOMPARE(countOf(table, table, from), 1);
+    }
+
+    void aChangeToARowDeletedMeanwhileIsNotTakenForStored_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("Ändern") << false;
+        QTest::newRow("in the list") << true;
+    }
+    void aChangeToARowDeletedMeanwhileIsNotTakenForStored()
+    {
+        QFETCH(bool, inPlace);
+        ScriptedModal::Guard modal;
+        ScriptedDialogs::Guard dialogs;
+        TTitelForm window;
+        DataGrid* grid = window.grid();
+        const int row = rowOf(grid, 1, QStringLiteral("Prof."));
+        QVERIFY(row > 0);
+        {
+            db::Connection other(m_database->params());
+            db::Transaction writer(other);
+            db::Query(writer, QStringLiteral("delete from TITEL where TITEL = 'Prof.'")).execute();
+            writer.commit();
+        }
+        if (inPlace) {
+            QVERIFY(typeIn(grid, row, 1, QStringLiteral("Professor")));
+            leaveRow(grid);
+            QCOMPARE(grid->currentRow(), row);
+            QCOMPARE(grid->cellText(row, 1), QStringLiteral("Professor"));
+        } else {
+            AfterSave seen;
+            grid->setCurrentCell(row, 1);
+            modal->then(enterAndLook({ QStringLiteral("Professor") }, seen));
+            window.BitBtn4Click();
+            QVERIFY(seen.open);
+            QCOMPARE(seen.lines, QStringList { QStringLiteral("Professor") });
+        }
+        QCOMPARE(dialogs->messages(),
+                 QStringList { QStringLiteral("Der Eintrag ist nicht mehr vorhanden, er wurde inzwischen gelöscht "
+                                              "oder geändert. Die Änderung wurde nicht gespeichert.") });
+        QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Professor'")), 0);
     }
 
     void departmentsAndReviewModeAreNotEditedInPlace()
@@ -371,6 +662,23 @@ private slots:
     }
 
 private:
+    void execute(const QString& sql)
+    {
+        db::Transaction& transaction = m_modules->module2().IBTransaction1;
+        db::Query(transaction, sql).execute();
+        transaction.commitRetaining();
+    }
+
+    qint64 countOf(const QString& table, const QString& column, const QString& value)
+    {
+        db::Query query(m_modules->module3().IBTransaction1,
+                        QStringLiteral("select count(*) from %1 where %2 = :VALUE").arg(table, column));
+        query.bind(0, value);
+        query.execute();
+        query.next();
+        return query.integer(0);
+    }
+
     qint64 count(const QString& sql)
     {
         db::Query query(m_modules->module3().IBTransaction1, sql);

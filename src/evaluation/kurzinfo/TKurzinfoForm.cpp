@@ -187,6 +187,8 @@ void TKurzinfoForm::Button1Click()
                 return;
             }
         }
+        if (m_exchange.save && !m_exchange.save(written))
+            return;
         m_exchange.werte = written;
     }
     accept();

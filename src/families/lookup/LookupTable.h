@@ -3,8 +3,15 @@
 #include "families/RecordType.h"
 
 #include <QString>
-#include <QStringList>
 #include <vector>
+
+// A value the entry dialog edits, and the most characters it may have: no more than the
+// narrowest column it is stored in, in its own table and in every record that copies it,
+// so whatever is entered here can be chosen in every record.
+struct LookupValue {
+    QString column;
+    int maxLength = 0; // 0: a long text without a limit
+};
 
 // One lookup table and how its window differs from the others.
 struct LookupTable {
@@ -17,7 +24,7 @@ struct LookupTable {
     TransactionOwner transaction = TransactionOwner::Module2;
     std::vector<GridColumn> columns; // the key is appended hidden when it is not among them
     int kurzinfoTyp = 0;
-    QStringList values;              // KurzinfoWert1.. → these columns
+    std::vector<LookupValue> values; // KurzinfoWert1.. → these columns
     bool navigatorInsert = true;
     bool buttonsOnlyInEditMode = false; // the department window hides new and change in review mode
     bool inPlaceEditing = true;         // cells can be changed right in the list (in edit mode)

@@ -1,7 +1,10 @@
 #include "LookupWindow.h"
 
+#include "LookupEntry.h"
+
 #include "families/ListFrame.h"
 #include "data/DataModules.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
@@ -42,7 +45,8 @@ LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
     }
     transactionOf(DataModules::current(), table.transaction).ensureActive();
     if (table.inPlaceEditing && !review)
-        m_grid->setEditHandler([this](int row, int column, const QString& text) { return storeCell(row, column, text); });
+        m_grid->setRowEditHandler(
+            [this](int row, const std::map<int, QString>& cells) { return storeRow(row, cells); });
     reload();
     openMaximised(this);
 }
@@ -92,7 +96,7 @@ void LookupWindow::reload()
         m_grid->setQuery(std::move(query));
     } catch (const db::Error& error) {
         m_grid->clear();
-        dialogs::message(this, error.message());
+        dialogs::message(this, databaseFailureMessage(error));
     }
     m_grid->colourAllRows();
 }
@@ -130,86 +134,118 @@ void LookupWindow::changeEvent(QEvent* event)
         m_grid->colourEvenRows();
 }
 
+bool LookupWindow::acceptable(const QString& column, const QString& text)
+{
+    const QString refusal = lookupRefusal(m_table, column, text);
+    if (!refusal.isEmpty())
+        dialogs::message(this, refusal);
+    return refusal.isEmpty();
+}
+
 bool LookupWindow::store(const std::array<QString, 7>& values, bool insert)
 {
+    Cells cells;
+    for (size_t i = 0; i < m_table.values.size(); ++i)
+        cells.emplace_back(m_table.values[i].column, values[i]);
+    if (insert)
+        return write(cells, std::nullopt);
+    return write(cells, m_grid->storedText(m_grid->currentRow(), keyColumn()));
+}
+
+bool LookupWindow::storeRow(int row, const std::map<int, QString>& changed)
+{
+    Cells cells;
+    for (const auto& [column, text] : changed)
+        cells.emplace_back(m_columns[size_t(column - 1)].field, text);
+    return write(cells, m_grid->storedText(row, keyColumn()));
+}
+
+bool LookupWindow::write(const Cells& cells, const std::optional<QString>& key)
+{
+    QStringList columns;
+    QStringList parameters;
+    QStringList assignments;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (!acceptable(cells[i].first, cells[i].second))
+            return false;
+        columns << cells[i].first;
+        parameters << QStringLiteral(":V%1").arg(i);
+        assignments << QStringLiteral("%1 = :V%2").arg(cells[i].first).arg(i);
+    }
+    const QString sql = key ? QStringLiteral("update %1 set %2 where %3 = :OLDKEY")
+                                  .arg(m_table.table, assignments.join(QStringLiteral(", ")), m_table.key)
+                            : QStringLiteral("insert into %1 (%2) values (%3)")
+                                  .arg(m_table.table, columns.join(QStringLiteral(", ")),
+                                       parameters.join(QStringLiteral(", ")));
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
         transaction.ensureActive();
-        QStringList assignments;
-        QStringList parameters;
-        for (int i = 0; i < m_table.values.size(); ++i) {
-            assignments << QStringLiteral("%1 = :V%2").arg(m_table.values.at(i)).arg(i);
-            parameters << QStringLiteral(":V%1").arg(i);
-        }
-        const QString sql = insert ? QStringLiteral("insert into %1 (%2) values (%3)")
-                                         .arg(m_table.table, m_table.values.join(QStringLiteral(", ")),
-                                              parameters.join(QStringLiteral(", ")))
-                                   : QStringLiteral("update %1 set %2 where %3 = :OLDKEY")
-                                         .arg(m_table.table, assignments.join(QStringLiteral(", ")), m_table.key);
         db::Query statement(transaction, sql);
-        for (int i = 0; i < m_table.values.size(); ++i)
-            statement.bind(QStringLiteral("V%1").arg(i), values[size_t(i)]);
-        if (!insert)
-            statement.bind(QStringLiteral("OLDKEY"), currentValue(m_table.key));
+        for (size_t i = 0; i < cells.size(); ++i)
+            statement.bind(QStringLiteral("V%1").arg(i), cells[i].second);
+        if (key)
+            statement.bind(QStringLiteral("OLDKEY"), *key);
         statement.execute();
+        if (statement.rowsAffected() == 0) {
+            dialogs::message(this, QStringLiteral("Der Eintrag ist nicht mehr vorhanden, er wurde inzwischen "
+                                                  "gelöscht oder geändert. Die Änderung wurde nicht gespeichert."));
+            return false;
+        }
         transaction.commitRetaining();
         return true;
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        const auto captionOf = [this](const QString& column) { return lookupFieldName(m_table, column); };
+        dialogs::message(this, saveFailureMessage(error, captionOf));
         return false;
     }
 }
 
-bool LookupWindow::storeCell(int row, int column, const QString& text)
+bool LookupWindow::openEntry(KurzinfoExchange& exchange, bool insert)
 {
-    // Written and committed at once, so a change made in the list is never lost.
-    db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
-    try {
-        transaction.ensureActive();
-        db::Query update(transaction, QStringLiteral("update %1 set %2 = :VALUE where %3 = :KEY")
-                                          .arg(m_table.table, m_columns[size_t(column - 1)].field, m_table.key));
-        update.bind(QStringLiteral("VALUE"), text);
-        update.bind(QStringLiteral("KEY"), m_grid->cellText(row, keyColumn()));
-        update.execute();
-        transaction.commitRetaining();
-        return true;
-    } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
-        return false;
-    }
+    // Stored while the dialog is open, so input that is refused or fails stays in it. An
+    // empty first field stores nothing.
+    bool stored = false;
+    exchange.save = [this, insert, &stored](const std::array<QString, 7>& values) {
+        if (values[0].isEmpty())
+            return true;
+        stored = store(values, insert);
+        return stored;
+    };
+    showKurzinfo(exchange, this);
+    return stored;
 }
 
 void LookupWindow::BitBtn1Click()
 {
+    if (!m_grid->writePendingRow())
+        return;
     KurzinfoExchange exchange;
     exchange.typ = m_table.kurzinfoTyp;
     exchange.id = QStringLiteral("1");
-    showKurzinfo(exchange, this);
-    if (exchange.werte[0].isEmpty())
-        return;
-    if (store(exchange.werte, true))
+    if (openEntry(exchange, true))
         reload();
 }
 
 void LookupWindow::BitBtn4Click()
 {
-    if (m_grid->currentRow() < 1)
-        return; // nothing marked, nothing to change
+    if (m_grid->currentRow() < 1 || !m_grid->writePendingRow())
+        return; // nothing marked, nothing to change; or a change in the list is not stored yet
     KurzinfoExchange exchange;
     exchange.typ = m_table.kurzinfoTyp;
-    exchange.id = currentValue(m_table.key);
-    for (int i = 0; i < m_table.values.size(); ++i)
-        exchange.werte[size_t(i)] = currentValue(m_table.values.at(i));
-    if (!showKurzinfo(exchange, this) || exchange.werte[0].isEmpty())
-        return;
-    if (store(exchange.werte, false))
+    // Only a marker, never the key: a row stored with an empty key must open to be given one.
+    exchange.id = QStringLiteral("1");
+    for (size_t i = 0; i < m_table.values.size(); ++i)
+        exchange.werte[i] = currentValue(m_table.values[i].column);
+    if (openEntry(exchange, false))
         reload();
 }
 
 void LookupWindow::deleteCurrent()
 {
-    const QString key = currentValue(m_table.key);
-    if (m_grid->currentRow() < 1 || !dialogs::confirm(this, QStringLiteral("Datensatz löschen?")))
+    if (m_grid->currentRow() < 1 || !m_grid->writePendingRow())
+        return;
+    const QString key = m_grid->storedText(m_grid->currentRow(), keyColumn());
+    if (!dialogs::confirm(this, QStringLiteral("Datensatz löschen?")))
         return;
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
@@ -218,7 +254,7 @@ void LookupWindow::deleteCurrent()
         remove.execute();
         transaction.commitRetaining();
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error));
         return;
     }
     reload();
@@ -226,6 +262,10 @@ void LookupWindow::deleteCurrent()
 
 void LookupWindow::done(int result)
 {
+    // A change made in the list is written as the window closes; one that cannot be keeps
+    // the window open with it.
+    if (!m_grid->writePendingRow())
+        return;
     // The list's cursor must be gone before a full commit ends its transaction.
     m_grid->clear();
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
@@ -235,7 +275,7 @@ void LookupWindow::done(int result)
         else
             transaction.commitRetaining();
     } catch (const db::Error& error) {
-        dialogs::message(this, error.message());
+        dialogs::message(this, saveFailureMessage(error));
     }
     QDialog::done(result);
 }

@@ -4,8 +4,13 @@
 
 #include <QDialog>
 #include <array>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class DataGrid;
+struct KurzinfoExchange;
 class DbNavigator;
 class QPushButton;
 class QToolButton;
@@ -38,8 +43,18 @@ protected:
 private:
     void buildWindow();
     void reload();
+    // Shows the entry dialog, which stores through store(); true when something was stored.
+    bool openEntry(KurzinfoExchange& exchange, bool insert);
     bool store(const std::array<QString, 7>& values, bool insert);
-    bool storeCell(int row, int column, const QString& text);
+    // Writes the cells changed in place in one row (grid column → text).
+    bool storeRow(int row, const std::map<int, QString>& changed);
+    // Column and text of each value written.
+    using Cells = std::vector<std::pair<QString, QString>>;
+    // Inserts a row, or updates the one with the key, and commits; says why when nothing
+    // was written.
+    bool write(const Cells& cells, const std::optional<QString>& key);
+    // Says why when the text cannot be stored in the column.
+    bool acceptable(const QString& column, const QString& text);
     int keyColumn() const;
 
     const LookupTable& m_table;

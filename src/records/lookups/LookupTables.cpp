@@ -5,9 +5,10 @@ namespace {
 
 using Closing = LookupTable::Closing;
 
-// A one-column table keyed by its value.
+// A one-column table keyed by its value, of at most maxLength characters.
 LookupTable valueTable(const char* caption, const char* table, const char* title, int width, int kurzinfoTyp,
-                       bool navigatorInsert, Closing closing, quint8* modus, const char* column = nullptr)
+                       int maxLength, bool navigatorInsert, Closing closing, quint8* modus,
+                       const char* column = nullptr)
 {
     const QString value = QString::fromLatin1(column ? column : table);
     LookupTable t;
@@ -17,7 +18,7 @@ LookupTable valueTable(const char* caption, const char* table, const char* title
     t.orderBy = value;
     t.columns = { GridColumn { value, QString::fromUtf8(title), width } };
     t.kurzinfoTyp = kurzinfoTyp;
-    t.values = { value };
+    t.values = { { value, maxLength } };
     t.navigatorInsert = navigatorInsert;
     t.closing = closing;
     t.modus = modus;
@@ -30,8 +31,8 @@ const LookupTable& abteilung()
 {
     static quint8 AbteilungModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("Abteilung-Datenbank", "ABTEILUNG", "", 260, 11, false, Closing::CommitRetaining,
-                                   &AbteilungModus);
+        LookupTable t = valueTable("Abteilung-Datenbank", "ABTEILUNG", "", 260, 11, 30, false,
+                                   Closing::CommitRetaining, &AbteilungModus);
         t.buttonsOnlyInEditMode = true;
         t.inPlaceEditing = false;
         return t;
@@ -42,24 +43,26 @@ const LookupTable& abteilung()
 const LookupTable& anrede()
 {
     static quint8 AnredeModus = 1;
+    // PATIENT, ARZT, THERAPEUT, KRANKENKASSE and ANSPRECHPARTNER keep it in 30 characters.
     static const LookupTable table =
-        valueTable("Anrede-Datenbank", "ANREDE", "Anrede", 260, 12, true, Closing::FullCommit, &AnredeModus);
+        valueTable("Anrede-Datenbank", "ANREDE", "Anrede", 260, 12, 30, true, Closing::FullCommit, &AnredeModus);
     return table;
 }
 
 const LookupTable& anwendung()
 {
     static quint8 AnwendungModus = 1;
-    static const LookupTable table = valueTable("Anwendung-Datenbank", "ANWENDUNG", "Anwendung", 300, 13, true,
-                                                Closing::CommitRetaining, &AnwendungModus);
+    static const LookupTable table = valueTable("Anwendung-Datenbank", "ANWENDUNG", "Anwendung", 300, 13, 100,
+                                                true, Closing::CommitRetaining, &AnwendungModus);
     return table;
 }
 
 const LookupTable& briefanrede()
 {
     static quint8 BriefanredeModus = 1;
+    // ARZT, THERAPEUT and KRANKENKASSE keep it in BRIEFANRDEDE, 30 characters.
     static const LookupTable table = valueTable("Briefanrede-Datenbank", "BRIEFANREDE", "Briefanrede", 260, 14,
-                                                true, Closing::FullCommit, &BriefanredeModus);
+                                                30, true, Closing::FullCommit, &BriefanredeModus);
     return table;
 }
 
@@ -77,7 +80,9 @@ const LookupTable& diagnose()
                       { "ALLGDIAGNOSE", "Allgemeine Diagnose", 180 },
                       { "ERKLAERUNG", "Erklärung", 120 } };
         t.kurzinfoTyp = 15;
-        t.values = { QStringLiteral("MEDDIAGNOSE"), QStringLiteral("ALLGDIAGNOSE"), QStringLiteral("ERKLAERUNG") };
+        t.values = { { QStringLiteral("MEDDIAGNOSE"), 200 },
+                     { QStringLiteral("ALLGDIAGNOSE"), 200 },
+                     { QStringLiteral("ERKLAERUNG"), 0 } };
         t.navigatorInsert = false;
         t.modus = &DiagnoseModus;
         return t;
@@ -89,7 +94,7 @@ const LookupTable& einheiten()
 {
     static quint8 EinheitenModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("Einheiten-Datenbank", "EINHEITEN", "Einheit", 260, 16, true,
+        LookupTable t = valueTable("Einheiten-Datenbank", "EINHEITEN", "Einheit", 260, 16, 100, true,
                                    Closing::CommitRetaining, &EinheitenModus, "EINHEIT");
         t.key = QStringLiteral("EIDNR");
         return t;
@@ -100,7 +105,8 @@ const LookupTable& einheiten()
 const LookupTable& facharzt()
 {
     static quint8 FacharztModus = 1;
-    static const LookupTable table = valueTable("Facharzt-Datenbank", "FACHARZT", "Facharzt", 260, 17, true,
+    // ARZT.FACHARZT takes 60 characters.
+    static const LookupTable table = valueTable("Facharzt-Datenbank", "FACHARZT", "Facharzt", 260, 17, 60, true,
                                                 Closing::CommitRetaining, &FacharztModus);
     return table;
 }
@@ -108,15 +114,17 @@ const LookupTable& facharzt()
 const LookupTable& fachgebiet()
 {
     static quint8 FachgebietModus = 1;
-    static const LookupTable table = valueTable("Fachgebiet-Datenbank", "FACHGEBIET", "Fachgebiet", 260, 18, true,
-                                                Closing::CommitRetaining, &FachgebietModus);
+    // The therapist keeps his field in THERAPEUT.FACHARZT, 60 characters.
+    static const LookupTable table = valueTable("Fachgebiet-Datenbank", "FACHGEBIET", "Fachgebiet", 260, 18, 60,
+                                                true, Closing::CommitRetaining, &FachgebietModus);
     return table;
 }
 
 const LookupTable& funktion()
 {
     static quint8 FunktionModus = 1;
-    static const LookupTable table = valueTable("Funktion-Datenbank", "FUNKTION", "Funktion", 260, 19, true,
+    // ARZT and THERAPEUT keep it in 30 characters.
+    static const LookupTable table = valueTable("Funktion-Datenbank", "FUNKTION", "Funktion", 260, 19, 30, true,
                                                 Closing::CommitRetaining, &FunktionModus);
     return table;
 }
@@ -135,9 +143,10 @@ const LookupTable& informationsherkunft()
                       { "EMAIL", {}, 160 },          { "HOMEPAGE", {}, 150 },
                       { "BEMERKUNG", {}, 180 } };
         t.kurzinfoTyp = 20;
-        t.values = { QStringLiteral("NAME"),  QStringLiteral("ADRESSE"),  QStringLiteral("TELEFON"),
-                     QStringLiteral("FAX"),   QStringLiteral("EMAIL"),    QStringLiteral("HOMEPAGE"),
-                     QStringLiteral("BEMERKUNG") };
+        t.values = { { QStringLiteral("NAME"), 100 },     { QStringLiteral("ADRESSE"), 255 },
+                     { QStringLiteral("TELEFON"), 100 },  { QStringLiteral("FAX"), 100 },
+                     { QStringLiteral("EMAIL"), 100 },    { QStringLiteral("HOMEPAGE"), 100 },
+                     { QStringLiteral("BEMERKUNG"), 255 } };
         t.modus = &InfoHerkunftModus;
         return t;
     }();
@@ -148,7 +157,7 @@ const LookupTable& kbereich()
 {
     static quint8 KBereichModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("Körperbereich-Datenbank", "KOERPERBEREICH", "Körperbereich", 100, 21, false,
+        LookupTable t = valueTable("Körperbereich-Datenbank", "KOERPERBEREICH", "Körperbereich", 100, 21, 40, false,
                                    Closing::CommitRetaining, &KBereichModus, "KBEREICH");
         t.transaction = TransactionOwner::Module4;
         return t;
@@ -160,7 +169,7 @@ const LookupTable& land()
 {
     static quint8 LandModus = 1;
     static const LookupTable table =
-        valueTable("Land-Datenbank", "LAND", "Land", 150, 22, true, Closing::CommitRetaining, &LandModus);
+        valueTable("Land-Datenbank", "LAND", "Land", 150, 22, 5, true, Closing::CommitRetaining, &LandModus);
     return table;
 }
 
@@ -168,7 +177,7 @@ const LookupTable& mwstSaetze()
 {
     static quint8 MWStModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("MWStSaetze-Datenbank", "MWSTSAETZE", "Mehrwertsteuer-Sätze", 260, 23, true,
+        LookupTable t = valueTable("MWStSaetze-Datenbank", "MWSTSAETZE", "Mehrwertsteuer-Sätze", 260, 23, 100, true,
                                    Closing::CommitRetaining, &MWStModus, "MWSTSATZ");
         t.key = QStringLiteral("MWSTIDNR");
         t.columns.push_back(GridColumn { "MWSTIDNR", {}, 0 });
@@ -180,8 +189,9 @@ const LookupTable& mwstSaetze()
 const LookupTable& namenszusatz()
 {
     static quint8 NamenszusatzModus = 1;
+    // PATIENT, ARZT and THERAPEUT keep it in 30 characters (KRANKENKASSE in 100).
     static const LookupTable table = valueTable("Namenszusatz-Datenbank", "NAMENSZUSATZ", "Namenszusatz", 260, 24,
-                                                true, Closing::CommitRetaining, &NamenszusatzModus);
+                                                30, true, Closing::CommitRetaining, &NamenszusatzModus);
     return table;
 }
 
@@ -196,7 +206,7 @@ const LookupTable& postleitdaten()
         t.orderBy = QStringLiteral("ORT");
         t.columns = { { "ORT", "Ort", 160 }, { "PLZ", {}, 80 } };
         t.kurzinfoTyp = 25;
-        t.values = { QStringLiteral("ORT"), QStringLiteral("PLZ") };
+        t.values = { { QStringLiteral("ORT"), 100 }, { QStringLiteral("PLZ"), 10 } };
         t.modus = &PostleitdatenModus;
         return t;
     }();
@@ -206,16 +216,17 @@ const LookupTable& postleitdaten()
 const LookupTable& titel()
 {
     static quint8 TitelModus = 1;
+    // PATIENT, ARZT, THERAPEUT, KRANKENKASSE and ANSPRECHPARTNER keep it in 30 characters.
     static const LookupTable table =
-        valueTable("Titel-Datenbank", "TITEL", "Titel", 120, 26, true, Closing::CommitRetaining, &TitelModus);
+        valueTable("Titel-Datenbank", "TITEL", "Titel", 120, 26, 30, true, Closing::CommitRetaining, &TitelModus);
     return table;
 }
 
 const LookupTable& verpackung()
 {
     static quint8 VerpackungModus = 1;
-    static const LookupTable table = valueTable("Verpackung-Datenbank", "VERPACKUNG", "Verpackung", 120, 27, false,
-                                                Closing::CommitRetaining, &VerpackungModus);
+    static const LookupTable table = valueTable("Verpackung-Datenbank", "VERPACKUNG", "Verpackung", 120, 27, 30,
+                                                false, Closing::CommitRetaining, &VerpackungModus);
     return table;
 }
 
@@ -223,7 +234,7 @@ const LookupTable& wirkstoff()
 {
     static quint8 WirkstoffModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("Wirkstoff-Datenbank", "WIRKSTOFF", "Wirkstoff", 200, 28, false,
+        LookupTable t = valueTable("Wirkstoff-Datenbank", "WIRKSTOFF", "Wirkstoff", 200, 28, 100, false,
                                    Closing::CommitRetaining, &WirkstoffModus);
         t.key = QStringLiteral("WIDNR");
         t.columns.push_back(GridColumn { "WIDNR", {}, 0 });

@@ -3,11 +3,13 @@
 #include "FlatSelectionDelegate.h"
 #include "IndicatorHeader.h"
 #include "RecordModel.h"
+#include "RowWritingSelection.h"
 
 #include "data/firebird/Query.h"
 #include "widgets/Look.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 
@@ -27,6 +29,10 @@ DataGrid::DataGrid(QWidget* parent)
 {
     setVerticalHeader(new IndicatorHeader(this));
     setModel(m_model);
+    QItemSelectionModel* standard = selectionModel();
+    m_selection = new RowWritingSelection(m_model, [this] { return writePendingRow(); }, this);
+    setSelectionModel(m_selection);
+    delete standard;
     setItemDelegate(new FlatSelectionDelegate(this));
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -72,7 +78,10 @@ DataGrid::DataGrid(QWidget* parent)
             [this](const QModelIndex& index) { emit cellDoubleClicked(index.row() + 1, index.column() + 1); });
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid()
+{
+    m_selection->stopWriting();
+}
 
 void DataGrid::setColumns(std::vector<GridColumn> columns)
 {
@@ -110,18 +119,42 @@ void DataGrid::clear()
     m_chosen = false;
 }
 
-void DataGrid::setEditHandler(std::function<bool(int row, int column, const QString& text)> handler)
+void DataGrid::setRowEditHandler(RowHandler handler)
 {
-    if (!handler) {
-        m_model->setEditHandler({});
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_model->setRowHandler([handler = std::move(handler)](int row, const std::map<int, QString>& cells) {
+        std::map<int, QString> columns;
+        for (const auto& [column, text] : cells)
+            columns.emplace(column + 1, text);
+        return handler(row + 1, columns);
+    });
+    // Never on any key: a stray key must not start replacing a value.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+}
+
+bool DataGrid::writePendingRow()
+{
+    if (QWidget* editor = indexWidget(currentIndex()))
+        commitData(editor);
+    return m_model->postRow();
+}
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // Only the row with waiting changes can be edited until they are written or dropped.
+    const int pending = m_model->pendingRow();
+    if (pending >= 0 && index.row() != pending)
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_model->pendingRow() >= 0) {
+        m_model->discardRow();
+        event->accept();
         return;
     }
-    m_model->setEditHandler([handler = std::move(handler)](int row, int column, const QString& text) {
-        return handler(row + 1, column + 1, text);
-    });
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
+    QTableView::keyPressEvent(event);
 }
 
 void DataGrid::fetchAll()
@@ -193,6 +226,11 @@ QString DataGrid::cellText(int row, int column) const
 {
     if (row == 0)
         return column >= 1 && column <= columnCount() ? columns()[size_t(column - 1)].title : QString();
+    return m_model->shownText(row - 1, column - 1);
+}
+
+QString DataGrid::storedText(int row, int column) const
+{
     return m_model->text(row - 1, column - 1);
 }
 

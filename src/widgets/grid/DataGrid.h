@@ -4,10 +4,12 @@
 
 #include <QTableView>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class RecordModel;
+class RowWritingSelection;
 
 namespace db {
 class Query;
@@ -35,9 +37,15 @@ public:
     void setQuery(std::unique_ptr<db::Query> query);
     void clear();
     void fetchAll();
-    // Lets the user edit cells in place (double-click, F2 or typing); the handler stores the
-    // new text and says whether it did. Grid coordinates; visible columns only.
-    void setEditHandler(std::function<bool(int row, int column, const QString& text)> handler);
+    // Lets the user edit cells in place, deliberately: a double-click or F2 opens a cell,
+    // Escape drops the cell's edit and, pressed again, the row's changes. Changed cells wait
+    // with their row; leaving the row hands them (grid column → text) to the handler, which
+    // stores them and says whether it did. If not, the row stays current with the input.
+    using RowHandler = std::function<bool(int row, const std::map<int, QString>& cells)>;
+    void setRowEditHandler(RowHandler handler);
+    // Writes the current row's waiting changes, an open cell editor's text included; false
+    // when they could not be stored (they stay on screen then).
+    bool writePendingRow();
     bool hasMoreRows() const;
     RecordModel* recordModel() const { return m_model; }
 
@@ -53,8 +61,10 @@ public:
     // only where the list starts: acting on it would hit a record nobody pointed at.
     int chosenRow() const;
 
-    // Row 0 gives the title, column 0 and cells outside the list an empty text.
+    // What the cell shows: row 0 gives the title, column 0 and cells outside the list an
+    // empty text. storedText() leaves out a change not written yet.
     QString cellText(int row, int column) const;
+    QString storedText(int row, int column) const;
 
     // Fill colours stay with the position until set again, also across reloads.
     void setCellColor(int row, int column, const QColor& colour);
@@ -72,6 +82,8 @@ public:
     // The first column the user can see, for moving the current row without a column.
     int firstVisibleColumn() const;
 
+    using QTableView::edit;
+
 signals:
     // Only for data cells, never for the title row or the indicator column.
     void cellClicked(int row, int column);
@@ -81,11 +93,14 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void applyColumnWidths();
     bool hasRows() const;
 
     RecordModel* m_model;
+    RowWritingSelection* m_selection;
     bool m_chosen = false;
 };

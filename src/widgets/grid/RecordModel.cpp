@@ -8,6 +8,7 @@
 
 #include <iterator>
 #include <limits>
+#include <utility>
 
 RecordModel::RecordModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -23,6 +24,7 @@ void RecordModel::setColumns(std::vector<GridColumn> columns)
     beginResetModel();
     m_query.reset();
     m_rows = {};
+    m_pending = {};
     m_columns = std::move(columns);
     endResetModel();
 }
@@ -36,6 +38,7 @@ void RecordModel::setQuery(std::unique_ptr<db::Query> query)
     beginResetModel();
     m_query.reset();
     m_rows = {};
+    m_pending = {};
     try {
         std::vector<int> queryColumns;
         for (const GridColumn& column : m_columns) {
@@ -61,6 +64,7 @@ void RecordModel::clear()
     beginResetModel();
     m_query.reset();
     m_rows = {};
+    m_pending = {};
     endResetModel();
 }
 
@@ -132,6 +136,16 @@ QString RecordModel::text(int row, int column) const
     return line.mid(start, end - start);
 }
 
+QString RecordModel::shownText(int row, int column) const
+{
+    if (row == m_pending.row) {
+        const auto changed = m_pending.cells.find(column);
+        if (changed != m_pending.cells.end())
+            return changed->second;
+    }
+    return text(row, column);
+}
+
 void RecordModel::coloursChanged()
 {
     if (rowCount() > 0 && columnCount() > 0)
@@ -155,7 +169,7 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return text(index.row(), index.column());
+        return shownText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columns[size_t(index.column())].align | Qt::AlignVCenter);
     case Qt::BackgroundRole: {
@@ -186,27 +200,54 @@ Qt::ItemFlags RecordModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    const bool editable = m_editHandler && m_columns[size_t(index.column())].width > 0;
+    const bool editable = m_rowHandler && m_columns[size_t(index.column())].width > 0;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
-void RecordModel::setEditHandler(EditHandler handler)
+void RecordModel::setRowHandler(RowHandler handler)
 {
-    m_editHandler = std::move(handler);
+    m_rowHandler = std::move(handler);
 }
 
 bool RecordModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
+    if (m_pending.row >= 0 && m_pending.row != index.row())
+        return false;
     const QString entered = value.toString();
     if (entered == text(index.row(), index.column()))
-        return true;
-    if (!m_editHandler(index.row(), index.column(), entered))
-        return false;
-    replaceText(index.row(), index.column(), entered);
+        m_pending.cells.erase(index.column());
+    else
+        m_pending.cells[index.column()] = entered;
+    m_pending.row = m_pending.cells.empty() ? -1 : index.row();
     emit dataChanged(index, index, { Qt::DisplayRole, Qt::EditRole });
     return true;
+}
+
+bool RecordModel::postRow()
+{
+    if (m_pending.row < 0)
+        return true;
+    if (!m_rowHandler(m_pending.row, m_pending.cells))
+        return false;
+    const Pending written = std::exchange(m_pending, {});
+    for (const auto& [column, text] : written.cells)
+        replaceText(written.row, column, text);
+    rowChanged(written.row);
+    return true;
+}
+
+void RecordModel::discardRow()
+{
+    const int row = std::exchange(m_pending, {}).row;
+    if (row >= 0)
+        rowChanged(row);
+}
+
+void RecordModel::rowChanged(int row)
+{
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1), { Qt::DisplayRole, Qt::EditRole });
 }
 
 void RecordModel::replaceText(int row, int column, const QString& replacement)

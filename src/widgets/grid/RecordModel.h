@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QFont>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,13 +39,23 @@ public:
     void fetchAll();
     bool hasMoreRows() const { return bool(m_query); }
 
+    // The text as read; shownText() includes a change not written yet.
     QString text(int row, int column) const;
+    QString shownText(int row, int column) const;
 
-    // Cells may be edited in place when a handler is set; it stores the new text (rows and
-    // columns from 0) and says whether it did, and only then does the cell show it.
-    using EditHandler = std::function<bool(int row, int column, const QString& text)>;
-    void setEditHandler(EditHandler handler);
+    // Cells may be edited in place when a row handler is set. A changed cell waits with its
+    // row, one row at a time, and shows the change meanwhile; postRow() hands the row's
+    // changed cells (column → text, from 0) to the handler, which stores them and says
+    // whether it did.
+    using RowHandler = std::function<bool(int row, const std::map<int, QString>& cells)>;
+    void setRowHandler(RowHandler handler);
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The row holding changes not written yet, or -1.
+    int pendingRow() const { return m_pending.row; }
+    // True when nothing waited or the handler stored it; otherwise the changes keep waiting.
+    bool postRow();
+    // Drops the waiting changes; the cells show what was read again.
+    void discardRow();
 
     // Fill colours by grid position (row + 1, column + 1). Call coloursChanged() after changing them.
     CellColours& colours() { return m_colours; }
@@ -74,12 +85,18 @@ private:
     void append(Rows rows);
     void readMore(int limit);
     int columnsShown() const { return int(m_columns.size()); }
+    void replaceText(int row, int column, const QString& text);
+    void rowChanged(int row);
+
+    struct Pending {
+        int row = -1;
+        std::map<int, QString> cells;
+    };
 
     std::vector<GridColumn> m_columns;
-    void replaceText(int row, int column, const QString& text);
-
     std::unique_ptr<db::Query> m_query; // null once every row is read
-    EditHandler m_editHandler;
+    RowHandler m_rowHandler;
+    Pending m_pending;
     std::vector<int> m_queryColumns;    // query column of each list column
     Rows m_rows;
     CellColours m_colours;
