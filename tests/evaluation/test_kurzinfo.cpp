@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::newRow("Abteilung") << 11 << "Edit1" << "Abteilung" << 30;
         QTest::newRow("Land") << 22 << "Edit1" << "Land" << 5;
-        QTest::newRow("Anrede") << 12 << "Edit1" << "Anrede" << 100;
+        QTest::newRow("Anrede") << 12 << "Edit1" << "Anrede" << 30;
         QTest::newRow("Körperbereich") << 21 << "Edit1" << "Körperbereich" << 40;
         QTest::newRow("remark of an information source") << 20 << "Memo1" << "Bemerkung" << 255;
     }

@@ -252,6 +252,20 @@ private slots:
         QCOMPARE(count(QStringLiteral("select count(*) from ANWENDUNG where ANWENDUNG = 'Gurgeln'")), yes ? 0 : 1);
     }
 
+    void aSecondDeleteNeedsANewChoice()
+    {
+        // The second click of a double-click on delete must not take the row the reload left current.
+        ScriptedDialogs::Guard dialogs;
+        TAnwendungForm window;
+        window.grid()->setCurrentCell(rowOf(window.grid(), 1, QStringLiteral("Gurgeln")), 1);
+        dialogs->answerYes();
+        window.deleteCurrent();
+        const qint64 left = count(QStringLiteral("select count(*) from ANWENDUNG"));
+        window.deleteCurrent();
+        QCOMPARE(dialogs->questions(), QStringList { "Datensatz löschen?" });
+        QCOMPARE(count(QStringLiteral("select count(*) from ANWENDUNG")), left);
+    }
+
     void nothingMarkedNothingDeletedOrChanged()
     {
         ScriptedDialogs::Guard dialogs;

@@ -8,6 +8,7 @@
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WriteUnit.h"
 #include "evaluation/kurzinfo/TKurzinfoForm.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
@@ -179,7 +180,7 @@ bool LookupWindow::write(const Cells& cells, const std::optional<QString>& key)
                                        parameters.join(QStringLiteral(", ")));
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
-        transaction.ensureActive();
+        db::WriteUnit unit(transaction);
         db::Query statement(transaction, sql);
         for (size_t i = 0; i < cells.size(); ++i)
             statement.bind(QStringLiteral("V%1").arg(i), cells[i].second);
@@ -191,7 +192,7 @@ bool LookupWindow::write(const Cells& cells, const std::optional<QString>& key)
                                                   "gelöscht oder geändert. Die Änderung wurde nicht gespeichert."));
             return false;
         }
-        transaction.commitRetaining();
+        unit.commit();
         return true;
     } catch (const db::Error& error) {
         const auto captionOf = [this](const QString& column) { return lookupFieldName(m_table, column); };
@@ -242,17 +243,20 @@ void LookupWindow::BitBtn4Click()
 
 void LookupWindow::deleteCurrent()
 {
-    if (m_grid->currentRow() < 1 || !m_grid->writePendingRow())
+    // Only a row the user chose since the list was loaded.
+    const int row = m_grid->chosenRow();
+    if (row < 1 || !m_grid->writePendingRow())
         return;
-    const QString key = m_grid->storedText(m_grid->currentRow(), keyColumn());
+    const QString key = m_grid->storedText(row, keyColumn());
     if (!dialogs::confirm(this, QStringLiteral("Datensatz löschen?")))
         return;
     db::Transaction& transaction = transactionOf(DataModules::current(), m_table.transaction);
     try {
+        db::WriteUnit unit(transaction);
         db::Query remove(transaction, QStringLiteral("delete from %1 where %2 = :KEY").arg(m_table.table, m_table.key));
         remove.bind(0, key);
         remove.execute();
-        transaction.commitRetaining();
+        unit.commit();
     } catch (const db::Error& error) {
         dialogs::message(this, saveFailureMessage(error));
         return;
