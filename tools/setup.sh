@@ -58,7 +58,6 @@ install_program() {
     cp -f "$ROOT"/db/*.sql "$PROGRAM_DIR/"
     if [ ! -e "$PROGRAM_DIR/gb.fdb" ]; then
         with_firebird_group "$PROGRAM_DIR/salvoria-createdb" "$PROGRAM_DIR/gb.fdb"
-        echo "Neue Datenbank angelegt: $PROGRAM_DIR/gb.fdb"
     fi
 }
 
