@@ -87,6 +87,8 @@ private slots:
     void textOutsideLatin1IsRefused();
     void writeFailureThrows_data();
     void writeFailureThrows();
+    void fileWithAnAccountIsWrittenForItsOwnerOnly_data();
+    void fileWithAnAccountIsWrittenForItsOwnerOnly();
 
     void yesNoCountsOnlyExactJa_data();
     void yesNoCountsOnlyExactJa();
@@ -448,6 +450,45 @@ void TestSettings::writeFailureThrows()
         QVERIFY(ini.hinweisAnzeigen());
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
+}
+
+void TestSettings::fileWithAnAccountIsWrittenForItsOwnerOnly_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("preferences"); // else the start notice flag
+    QTest::addColumn<bool>("ownerOnly");
+
+    const QByteArray account = "[DATENBANK]\r\nBenutzer=SYSDBA\r\nKennwort=geheim\r\n";
+    const QByteArray noAccount = "[HINWEISE]\r\nHINWEIS1=J\r\n";
+    QTest::newRow("notice flag, account") << account << false << true;
+    QTest::newRow("preferences, account") << account << true << true;
+    QTest::newRow("notice flag, account section in lower case") << QByteArray(account).replace("DATENBANK", "datenbank")
+                                                                << false << true;
+    QTest::newRow("notice flag, no account") << noAccount << false << false;
+    QTest::newRow("preferences, no account") << noAccount << true << false;
+}
+
+void TestSettings::fileWithAnAccountIsWrittenForItsOwnerOnly()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, preferences);
+    QFETCH(bool, ownerOnly);
+
+    writeBytes(iniPath(), before);
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                 | QFile::ReadOther));
+    GbIni ini(m_dir->path());
+    if (preferences)
+        ini.writePreferences(samplePreferences());
+    else
+        ini.setHinweisAnzeigen(false);
+
+    const QFile::Permissions permissions = QFile::permissions(iniPath());
+    QVERIFY(permissions.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    const auto othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QCOMPARE(bool(permissions & othersMay), !ownerOnly);
+    if (ownerOnly)
+        QCOMPARE(ini.databasePassword(), QStringLiteral("geheim"));
 }
 
 void TestSettings::yesNoCountsOnlyExactJa_data()

@@ -56,7 +56,8 @@ void selectPeriod(Preferences& preferences, int index)
 
 GbIni::GbIni(const QString& programDir)
     : m_programDir(programDir)
-    , m_file(programFile(programDir, QStringLiteral("GB.INI")))
+    , m_file(programFile(programDir, QStringLiteral("GB.INI")),
+             QString::fromLatin1(GbIniKey::DatenbankKennwort.section))
 {
 }
 
