@@ -75,6 +75,8 @@ private slots:
     void setHinweisAnzeigenWritesJOrN();
     void kennwortMaske_data();
     void kennwortMaske();
+    void databaseAccount_data();
+    void databaseAccount();
 
     void lookup_data();
     void lookup();
@@ -115,8 +117,9 @@ void TestSettings::defaultsWhenFileMissing()
 {
     const GbIni ini(m_dir->path());
     QCOMPARE(ini.databaseLocation(), QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("gb.fdb"))));
-    QCOMPARE(ini.databaseUser(), QStringLiteral("SYSDBA"));
-    QCOMPARE(ini.databasePassword(), QStringLiteral("tulipcorn"));
+    // No account is built in: the set-up writes it.
+    QVERIFY(ini.databaseUser().isEmpty());
+    QVERIFY(ini.databasePassword().isEmpty());
     QCOMPARE(ini.kennwortMaske(), quint8(170));
     QVERIFY(ini.hinweisAnzeigen());
     QVERIFY(ini.spracheDeutsch());
@@ -228,6 +231,36 @@ void TestSettings::kennwortMaske()
 
     writeBytes(iniPath(), "[SICHERHEIT]\r\nKennwortMaske=" + value + "\r\n");
     QCOMPARE(int(GbIni(m_dir->path()).kennwortMaske()), mask);
+}
+
+void TestSettings::databaseAccount_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("user and password") << QByteArray("[DATENBANK]\r\nBenutzer=SALVORIA\r\nKennwort=k w\r\n") << true;
+    QTest::newRow("no section") << QByteArray("[PFAD]\r\nIBPfad=gb.fdb\r\n") << false;
+    QTest::newRow("password only") << QByteArray("[DATENBANK]\r\nKennwort=geheim\r\n") << false;
+    QTest::newRow("user only") << QByteArray("[DATENBANK]\r\nBenutzer=SYSDBA\r\n") << false;
+    QTest::newRow("empty password") << QByteArray("[DATENBANK]\r\nBenutzer=SYSDBA\r\nKennwort=\r\n") << false;
+    QTest::newRow("keys in another section") << QByteArray("[PFAD]\r\nBenutzer=SYSDBA\r\nKennwort=geheim\r\n")
+                                             << false;
+}
+
+void TestSettings::databaseAccount()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, complete);
+
+    writeBytes(iniPath(), file);
+    const GbIni ini(m_dir->path());
+    QCOMPARE(ini.hasDatabaseAccount(), complete);
+    if (complete) {
+        QCOMPARE(ini.databaseUser(), QStringLiteral("SALVORIA"));
+        QCOMPARE(ini.databasePassword(), QStringLiteral("k w"));
+    } else {
+        QVERIFY(ini.missingAccountMessage().contains(QDir::toNativeSeparators(iniPath())));
+    }
 }
 
 void TestSettings::lookup_data()

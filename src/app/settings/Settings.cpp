@@ -98,6 +98,18 @@ QString GbIni::databasePassword() const
     return value(GbIniKey::DatenbankKennwort);
 }
 
+bool GbIni::hasDatabaseAccount() const
+{
+    return !databaseUser().isEmpty() && !databasePassword().isEmpty();
+}
+
+QString GbIni::missingAccountMessage() const
+{
+    return QStringLiteral("In der Einstellungsdatei %1 fehlt das Datenbankkonto. Bitte tragen Sie im Abschnitt "
+                          "[DATENBANK] den Benutzer (Benutzer=) und sein Kennwort (Kennwort=) ein.")
+        .arg(QDir::toNativeSeparators(path()));
+}
+
 quint8 GbIni::kennwortMaske() const
 {
     const QString text = value(GbIniKey::KennwortMaske);

@@ -45,6 +45,10 @@ std::optional<Session> Startup::signIn()
 {
     startHelperProgram();
     const GbIni settings(m_programDir);
+    if (!settings.hasDatabaseAccount()) {
+        dialogs::message(nullptr, settings.missingAccountMessage() + QStringLiteral(" Das Programm wird beendet."));
+        return std::nullopt;
+    }
     const db::ConnectionParams account { settings.databaseLocation(), settings.databaseUser(),
                                          settings.databasePassword() };
     if (settings.hinweisAnzeigen()) {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,9 +22,11 @@ const QString noInput = QStringLiteral("Keine Eingabe, daher erfolgt der Program
 const QString unknownUser = QStringLiteral("Dieser Benutzer oder das Kennwort sind unbekannt, es erfolgt daher ein Abbruch!");
 const QString rightsQueryFailed = QStringLiteral("Bei der Abfrage Ihrer Rechte trat ein Fehler auf");
 
+const QString account = QStringLiteral("[DATENBANK]\nBenutzer=SYSDBA\nKennwort=geheim\n");
+
 QString iniWith(const QString& databasePath, const QString& hinweis)
 {
-    QString text = QStringLiteral("[PFAD]\nIBPfad=%1\n").arg(databasePath);
+    QString text = QStringLiteral("[PFAD]\nIBPfad=%1\n").arg(databasePath) + account;
     if (!hinweis.isNull())
         text += QStringLiteral("[HINWEISE]\nHINWEIS1=%1\n").arg(hinweis);
     return text;
@@ -139,6 +142,34 @@ private slots:
         QVERIFY(!QFile::exists(database));
         const QString remembered = name.isEmpty() || cancel ? QStringLiteral("anna") : name;
         QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), remembered);
+    }
+
+    // Without an account in GB.INI nothing is asked and nothing is opened.
+    void missingAccountEndsBeforeSignIn_data()
+    {
+        QTest::addColumn<QString>("accountSection");
+        QTest::newRow("no section") << QString();
+        QTest::newRow("no password") << "[DATENBANK]\nBenutzer=SYSDBA\n";
+        QTest::newRow("no user") << "[DATENBANK]\nKennwort=geheim\n";
+        QTest::newRow("empty values") << "[DATENBANK]\nBenutzer=\nKennwort=\n";
+    }
+    void missingAccountEndsBeforeSignIn()
+    {
+        QFETCH(QString, accountSection);
+        testsupport::TestDatabase database;
+        m_folder->writeIni(QStringLiteral("[PFAD]\nIBPfad=%1\n").arg(database.path()) + accountSection);
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        QVERIFY(modal->opened().isEmpty());
+        QCOMPARE(dialogs->messages().size(), 1);
+        const QString message = dialogs->lastMessage();
+        QVERIFY2(message.contains(QStringLiteral("Datenbankkonto")) && message.contains(QStringLiteral("[DATENBANK]"))
+                     && message.contains(QDir::toNativeSeparators(m_folder->iniPath())),
+                 qPrintable(message));
+        QVERIFY(!DataModules::exists());
     }
 
     void defaultAccountSignsInWithAllRights()
