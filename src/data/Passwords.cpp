@@ -60,6 +60,13 @@ QString hashPassword(const QString& password)
     return QString::fromLatin1(hash);
 }
 
+const QString& unknownUserHash()
+{
+    static const QString hash = QStringLiteral(
+        "$argon2id$v=19$m=65536,t=2,p=1$5ehJDX2vNlyjLJSUs3FHvg$F7ouHFbZDWv4K2yMzF/hAp0NhuHdebQCl72fC1CKNkg");
+    return hash;
+}
+
 bool isPasswordHash(const QString& stored)
 {
     return stored.startsWith(u"$argon2id$") || stored.startsWith(u"$argon2i$");

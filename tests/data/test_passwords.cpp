@@ -38,6 +38,7 @@ private slots:
     void scrambled();
     void isPasswordHash_data();
     void isPasswordHash();
+    void unknownUserHashCostsWhatARealOneCosts();
 };
 
 void TestPasswords::initTestCase()
@@ -154,6 +155,21 @@ void TestPasswords::isPasswordHash()
     QFETCH(bool, isHash);
 
     QCOMPARE(::isPasswordHash(stored), isHash);
+}
+
+void TestPasswords::unknownUserHashCostsWhatARealOneCosts()
+{
+    const QString dummy = unknownUserHash();
+    QVERIFY(::isPasswordHash(dummy));
+    // "$argon2id$v=19$m=...,t=...,p=...$salt$hash": algorithm, version and costs as a fresh hash.
+    const auto costs = [](const QString& hash) { return hash.section(u'$', 1, 3); };
+    QCOMPARE(costs(dummy), costs(hashPassword(QStringLiteral("x"))));
+    const QByteArray bytes = dummy.toLatin1();
+    QCOMPARE(crypto_pwhash_str_needs_rehash(bytes.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                            crypto_pwhash_MEMLIMIT_INTERACTIVE),
+             0);
+    for (const char* guess : { "salvoria", "", " ", "passwort", "123456" })
+        QCOMPARE(checkPassword(QString::fromLatin1(guess), dummy, kMask), PasswordCheck::Rejected);
 }
 
 QTEST_GUILESS_MAIN(TestPasswords)
