@@ -22,6 +22,16 @@ namespace {
 
 const QString unknownUser = QStringLiteral("Dieser Benutzer oder das Kennwort sind unbekannt, es erfolgt daher ein Abbruch!");
 
+void rememberName(const QString& programDir, const QString& name)
+{
+    try {
+        GbLIni(programDir).setLastLoginName(name);
+    } catch (const IniFileError& error) {
+        // Only the remembered name is lost; the run goes on.
+        dialogs::message(nullptr, error.message());
+    }
+}
+
 } // namespace
 
 Startup::Startup(const QString& programDir)
@@ -89,6 +99,7 @@ std::optional<Session> Startup::signIn()
         dialogs::message(nullptr, unknownUser);
         return std::nullopt;
     }
+    rememberName(m_programDir, name);
     session.user = check.user;
     return session;
 }

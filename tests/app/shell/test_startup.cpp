@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "app/startup/Startup.h"
+#include "data/Passwords.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
@@ -30,6 +31,21 @@ QString iniWith(const QString& databasePath, const QString& hinweis)
     if (!hinweis.isNull())
         text += QStringLiteral("[HINWEISE]\nHINWEIS1=%1\n").arg(hinweis);
     return text;
+}
+
+// Adds a user with all rights on the default account's patient.
+void addUser(const testsupport::TestDatabase& database, const QString& name, const QString& storedPassword,
+             const QString& geloescht = QStringLiteral("N"))
+{
+    db::Connection connection(database.params());
+    db::Transaction transaction(connection);
+    db::Query insert(transaction, QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RBENUTZER, RMESSWERTE, "
+                                                 "RPATIENT, RKOSTEN, REREIGNIS, RPLANUNG, GELOESCHT) values (:N, :PW, 1, "
+                                                 "'J', 'J', 'J', 'J', 'J', 'J', :G)"));
+    insert.bind(QStringLiteral("N"), name).bind(QStringLiteral("PW"), storedPassword);
+    insert.bind(QStringLiteral("G"), geloescht);
+    insert.execute();
+    transaction.commit();
 }
 
 testsupport::ScriptedModal::Step typeLogin(const QString& name, const QString& password)
@@ -140,8 +156,7 @@ private slots:
         QCOMPARE(dialogs->messages(), QStringList { noInput });
         QVERIFY(!DataModules::exists());
         QVERIFY(!QFile::exists(database));
-        const QString remembered = name.isEmpty() || cancel ? QStringLiteral("anna") : name;
-        QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), remembered);
+        QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), QStringLiteral("anna"));
     }
 
     // Without an account in GB.INI nothing is asked and nothing is opened.
@@ -170,6 +185,35 @@ private slots:
                      && message.contains(QDir::toNativeSeparators(m_folder->iniPath())),
                  qPrintable(message));
         QVERIFY(!DataModules::exists());
+    }
+
+    void lastLoginNameIsRememberedOnlyAfterASuccessfulSignIn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("signed in") << "bert" << "Bert!1" << "bert";
+        QTest::newRow("wrong password") << "bert" << "falsch" << "anna";
+        QTest::newRow("unknown name") << "niemand" << "Bert!1" << "anna";
+        QTest::newRow("blank after the name") << "bert " << "Bert!1" << "anna";
+    }
+    void lastLoginNameIsRememberedOnlyAfterASuccessfulSignIn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, remembered);
+        testsupport::TestDatabase database;
+        addUser(database, QStringLiteral("bert"), hashPassword(QStringLiteral("Bert!1")));
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        m_folder->writeLastLogin(QStringLiteral("anna"));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(name, password));
+
+        const bool signedIn = Startup(m_folder->path()).signIn().has_value();
+
+        QCOMPARE(signedIn, remembered == name);
+        QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), remembered);
     }
 
     void defaultAccountSignsInWithAllRights()
