@@ -7,7 +7,10 @@
 #include "app/session/UserCheck.h"
 #include "app/settings/Settings.h"
 #include "data/DataModules.h"
+#include "data/PasswordUpgrade.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
+#include "data/firebird/Transaction.h"
 #include "records/RecordWindows.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
@@ -21,6 +24,21 @@
 namespace {
 
 const QString unknownUser = QStringLiteral("Dieser Benutzer oder das Kennwort sind unbekannt, es erfolgt daher ein Abbruch!");
+
+// Old scrambled passwords can be turned back into the passwords; they are replaced as soon
+// as the program opens their database. Signing in goes on when that fails: the old form
+// still works and the next start tries again.
+void hashOldPasswords(db::Transaction& transaction, quint8 legacyMask)
+{
+    try {
+        hashScrambledPasswords(transaction, legacyMask);
+    } catch (const db::Error& error) {
+        dialogs::message(nullptr, QStringLiteral("Die Kennwörter der alten, umkehrbaren Form konnten nicht sicher "
+                                                 "gespeichert werden (ist db/upgrade-pw-column.sql schon "
+                                                 "ausgeführt?). %1")
+                                      .arg(saveFailureMessage(error)));
+    }
+}
 
 void rememberName(const QString& programDir, const QString& name)
 {
@@ -90,8 +108,11 @@ std::optional<Session> Startup::signIn()
 
     UserCheckResult check;
     check.outcome = UserCheckResult::Outcome::QueryFailed;
-    if (session.modules)
-        check = checkUser(session.modules->module1().IBTransaction1, name, password, settings.kennwortMaske());
+    if (session.modules) {
+        db::Transaction& transaction = session.modules->module1().IBTransaction1;
+        hashOldPasswords(transaction, settings.kennwortMaske());
+        check = checkUser(transaction, name, password, settings.kennwortMaske());
+    }
     password.fill(QLatin1Char(' '));
     if (check.outcome == UserCheckResult::Outcome::QueryFailed)
         dialogs::message(nullptr, QStringLiteral("Bei der Abfrage Ihrer Rechte trat ein Fehler auf"));

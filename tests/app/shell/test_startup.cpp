@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "app/startup/Startup.h"
+#include "data/Helpers.h"
 #include "data/Passwords.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
@@ -46,6 +47,16 @@ void addUser(const testsupport::TestDatabase& database, const QString& name, con
     insert.bind(QStringLiteral("G"), geloescht);
     insert.execute();
     transaction.commit();
+}
+
+QString storedPassword(const testsupport::TestDatabase& database, const QString& name)
+{
+    db::Connection connection(database.params());
+    db::Transaction transaction(connection);
+    db::Query query(transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
+    query.bind(0, name);
+    query.execute();
+    return query.next() ? query.text(0) : QString();
 }
 
 testsupport::ScriptedModal::Step typeLogin(const QString& name, const QString& password)
@@ -214,6 +225,29 @@ private slots:
 
         QCOMPARE(signedIn, remembered == name);
         QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), remembered);
+    }
+
+    // Old scrambled passwords can be turned back into the password; none may stay so until
+    // its user happens to sign in.
+    void oldScrambledPasswordsAreHashedWhenTheDatabaseIsOpened()
+    {
+        testsupport::TestDatabase database;
+        addUser(database, QStringLiteral("bert"), hashPassword(QStringLiteral("Bert!1")));
+        addUser(database, QStringLiteral("opa"), KennwortKodieren(QStringLiteral("Enkel"), 170));
+        addUser(database, QStringLiteral("oma"), KennwortKodieren(QStringLiteral("Strick"), 170), QStringLiteral("J"));
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("bert"), QStringLiteral("Bert!1")));
+
+        QVERIFY(Startup(m_folder->path()).signIn().has_value());
+
+        QVERIFY(dialogs->messages().isEmpty());
+        for (const auto& [name, password] : { std::pair { "opa", "Enkel" }, std::pair { "oma", "Strick" } }) {
+            const QString stored = storedPassword(database, QString::fromLatin1(name));
+            QVERIFY2(isPasswordHash(stored), name);
+            QCOMPARE(checkPassword(QString::fromLatin1(password), stored, 170), PasswordCheck::Accepted);
+        }
     }
 
     void defaultAccountSignsInWithAllRights()
