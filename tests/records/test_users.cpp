@@ -231,6 +231,34 @@ private slots:
         QVERIFY(child<QLineEdit>(other, "Edit2")->isReadOnly());
     }
 
+    // The default account's word is printed in the start notice; it must not become its
+    // password again.
+    void theDefaultAccountCannotGetTheKnownWordBack()
+    {
+        ScriptedDialogs::Guard dialogs;
+        {
+            db::Transaction& transaction = m_modules->module1().IBTransaction1;
+            db::Query update(transaction, QStringLiteral("update BENUTZER set PW = :PW where LOGNAME = 'salvoria'"));
+            update.bind(0, hashPassword(QStringLiteral("Eigen!1")));
+            update.execute();
+            transaction.commitRetaining();
+        }
+        openEditor(manager(), QStringLiteral("1"), QStringLiteral("salvoria"));
+        TBenutzerNeuForm editor;
+        if (auto* currentField = editor.findChild<QLineEdit*>(QStringLiteral("Edit4")))
+            currentField->setText(QStringLiteral("Eigen!1"));
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("salvoria"));
+        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("salvoria"));
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(dialogs->messages(),
+                 QStringList { "Das Kennwort „salvoria“ ist allgemein bekannt. Bitte wählen Sie ein anderes." });
+        QCOMPARE(editor.result(), 0);
+        QCOMPARE(signIn(QStringLiteral("salvoria"), QStringLiteral("salvoria")).outcome,
+                 UserCheckResult::Outcome::Unknown);
+        QCOMPARE(signIn(QStringLiteral("salvoria"), QStringLiteral("Eigen!1")).outcome,
+                 UserCheckResult::Outcome::SignedIn);
+    }
+
     void deleteMarksOnlyTheRowWithThatPatientAndName()
     {
         ScriptedDialogs::Guard dialogs;

@@ -2,8 +2,10 @@
 
 #include "THinweis1Form.h"
 #include "app/commands/CommandTable.h"
+#include "app/login/TKennwortAendernForm.h"
 #include "app/login/TLoginSVForm.h"
 #include "app/mainwindow/TMainForm.h"
+#include "app/session/DefaultAccount.h"
 #include "app/session/UserCheck.h"
 #include "app/settings/Settings.h"
 #include "data/DataModules.h"
@@ -113,12 +115,21 @@ std::optional<Session> Startup::signIn()
         hashOldPasswords(transaction, settings.kennwortMaske());
         check = checkUser(transaction, name, password, settings.kennwortMaske());
     }
+    const bool knownPassword = isDefaultAccountPassword(name, password);
     password.fill(QLatin1Char(' '));
     if (check.outcome == UserCheckResult::Outcome::QueryFailed)
         dialogs::message(nullptr, QStringLiteral("Bei der Abfrage Ihrer Rechte trat ein Fehler auf"));
     if (check.outcome != UserCheckResult::Outcome::SignedIn) {
         dialogs::message(nullptr, unknownUser);
         return std::nullopt;
+    }
+    if (knownPassword) {
+        TKennwortAendernForm change(session.modules->module1().IBTransaction1, settings.kennwortMaske());
+        if (modal::exec(change) != QDialog::Accepted) {
+            dialogs::message(nullptr, QStringLiteral("Das Standardkonto kann erst verwendet werden, wenn sein "
+                                                     "Kennwort geändert ist. Das Programm wird beendet."));
+            return std::nullopt;
+        }
     }
     rememberName(m_programDir, name);
     session.user = check.user;

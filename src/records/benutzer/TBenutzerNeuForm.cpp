@@ -1,6 +1,7 @@
 #include "TBenutzerNeuForm.h"
 
 #include "BenutzerContext.h"
+#include "app/session/DefaultAccount.h"
 #include "data/DataModules.h"
 #include "families/EditorFrame.h"
 #include "families/FieldControls.h"
@@ -214,6 +215,13 @@ void TBenutzerNeuForm::Button1Click()
     }
     if (m_modus == 0 && m_password->text().isEmpty()) {
         dialogs::message(this, QStringLiteral("Bitte geben Sie ein Kennwort ein."));
+        m_password->setFocus();
+        return;
+    }
+    if (isDefaultAccountPassword(name, m_password->text())) {
+        dialogs::message(this, knownPasswordMessage());
+        m_password->clear();
+        m_repeat->clear();
         m_password->setFocus();
         return;
     }

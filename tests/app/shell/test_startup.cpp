@@ -68,6 +68,15 @@ testsupport::ScriptedModal::Step typeLogin(const QString& name, const QString& p
     };
 }
 
+testsupport::ScriptedModal::Step typeNewPassword(const QString& password, const QString& repeated)
+{
+    return [password, repeated](QDialog& change) {
+        control<QLineEdit>(change, QStringLiteral("Edit1"))->setText(password);
+        control<QLineEdit>(change, QStringLiteral("Edit2"))->setText(repeated);
+        control<QPushButton>(change, QStringLiteral("Button1"))->click();
+    };
+}
+
 } // namespace
 
 // The start-up up to the main window: notice, sign-in, database and user check.
@@ -250,17 +259,21 @@ private slots:
         }
     }
 
-    void defaultAccountSignsInWithAllRights()
+    // The default account's password is known to everyone who read the start notice: its
+    // first sign-in sets a new one, and the old one never signs in again.
+    void defaultAccountSignsInWithAllRightsOnceItsPasswordIsChanged()
     {
         testsupport::TestDatabase database;
         m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
         testsupport::ScriptedDialogs::Guard dialogs;
         testsupport::ScriptedModal::Guard modal;
         modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        modal->then(typeNewPassword(QStringLiteral("Neu!2024"), QStringLiteral("Neu!2024")));
 
         std::optional<Session> session = Startup(m_folder->path()).signIn();
 
         QVERIFY(session.has_value());
+        QCOMPARE(modal->opened(), (QStringList { "TLoginSVForm", "TKennwortAendernForm" }));
         QVERIFY(dialogs->messages().isEmpty());
         QVERIFY(session->modules);
         QCOMPARE(&DataModules::current(), session->modules.get());
@@ -270,6 +283,74 @@ private slots:
                 && user.RechtPlanung && user.RechtBenutzer);
         session.reset();
         QVERIFY(!DataModules::exists());
+        const QString stored = storedPassword(database, QStringLiteral("salvoria"));
+        QCOMPARE(checkPassword(QStringLiteral("Neu!2024"), stored, 170), PasswordCheck::Accepted);
+
+        // The next start: the old password is refused, the new one signs in without a question.
+        testsupport::ScriptedDialogs::Guard secondDialogs;
+        testsupport::ScriptedModal::Guard second;
+        second->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        QVERIFY(!Startup(m_folder->path()).signIn());
+        QCOMPARE(secondDialogs->messages(), QStringList { unknownUser });
+        testsupport::ScriptedModal::Guard third;
+        third->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("Neu!2024")));
+        QVERIFY(Startup(m_folder->path()).signIn().has_value());
+        QCOMPARE(third->opened(), QStringList { "TLoginSVForm" });
+    }
+
+    void unsuitableNewPasswordIsRefusedAndAskedAgain_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "" << "Bitte geben Sie ein Kennwort ein.";
+        QTest::newRow("repeated differently") << "Neu!1" << "Neu!2"
+                                              << "Ihre Kennworteingaben stimmen nicht überein - bitte wiederholen!";
+        QTest::newRow("the known word") << "salvoria" << "salvoria"
+                                        << "Das Kennwort „salvoria“ ist allgemein bekannt. Bitte wählen Sie ein anderes.";
+    }
+    void unsuitableNewPasswordIsRefusedAndAskedAgain()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, repeated);
+        QFETCH(QString, message);
+        testsupport::TestDatabase database;
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        const QString before = storedPassword(database, QStringLiteral("salvoria"));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        modal->then([&](QDialog& change) {
+            typeNewPassword(password, repeated)(change);
+            QVERIFY(change.isVisible());
+            QCOMPARE(dialogs->messages(), QStringList { message });
+            QVERIFY(control<QLineEdit>(change, QStringLiteral("Edit1"))->text().isEmpty());
+            QVERIFY(control<QLineEdit>(change, QStringLiteral("Edit2"))->text().isEmpty());
+            typeNewPassword(QStringLiteral("Gut!7"), QStringLiteral("Gut!7"))(change);
+        });
+
+        QVERIFY(Startup(m_folder->path()).signIn().has_value());
+        QVERIFY(storedPassword(database, QStringLiteral("salvoria")) != before);
+    }
+
+    void notChangingTheDefaultPasswordEndsTheProgram()
+    {
+        testsupport::TestDatabase database;
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        m_folder->writeLastLogin(QStringLiteral("anna"));
+        const QString before = storedPassword(database, QStringLiteral("salvoria"));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        modal->then([](QDialog& change) { control<QPushButton>(change, QStringLiteral("Button2"))->click(); });
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        QCOMPARE(dialogs->messages(), QStringList { "Das Standardkonto kann erst verwendet werden, wenn sein Kennwort "
+                                                    "geändert ist. Das Programm wird beendet." });
+        QVERIFY(!DataModules::exists());
+        QCOMPARE(storedPassword(database, QStringLiteral("salvoria")), before);
+        QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), QStringLiteral("anna"));
     }
 
     void unknownUserEndsTheProgram_data()
