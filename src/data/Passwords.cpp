@@ -45,6 +45,13 @@ bool matchesScrambled(const QString& typed, const QString& stored, quint8 mask)
     return same;
 }
 
+bool matchesHash(const QString& typed, const QByteArray& hash)
+{
+    ensureSodium();
+    const SecretBytes secret(typed);
+    return crypto_pwhash_str_verify(hash.constData(), secret.data(), secret.size()) == 0;
+}
+
 } // namespace
 
 QString hashPassword(const QString& password)
@@ -72,6 +79,11 @@ bool isPasswordHash(const QString& stored)
     return stored.startsWith(u"$argon2id$") || stored.startsWith(u"$argon2i$");
 }
 
+bool confirmsPassword(const QString& typed, const QString& stored)
+{
+    return !typed.isEmpty() && isPasswordHash(stored) && matchesHash(typed, stored.toLatin1());
+}
+
 PasswordCheck checkPassword(const QString& typed, const QString& stored, quint8 legacyMask)
 {
     if (typed.isEmpty())
@@ -82,10 +94,8 @@ PasswordCheck checkPassword(const QString& typed, const QString& stored, quint8 
                                                            : PasswordCheck::Rejected;
     }
 
-    ensureSodium();
     const QByteArray hash = stored.toLatin1();
-    const SecretBytes secret(typed);
-    if (crypto_pwhash_str_verify(hash.constData(), secret.data(), secret.size()) != 0)
+    if (!matchesHash(typed, hash))
         return PasswordCheck::Rejected;
     return crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                           crypto_pwhash_MEMLIMIT_INTERACTIVE)

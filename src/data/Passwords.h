@@ -23,6 +23,11 @@ enum class PasswordCheck {
 // the time taken does not tell whether a user name exists.
 const QString& unknownUserHash();
 
+// Whether the typed password is the one whose hash is stored, for a signed-in user who
+// confirms his password. Only a hash confirms: the old scrambled form is replaced whenever
+// the database is opened and at every sign-in.
+bool confirmsPassword(const QString& typed, const QString& stored);
+
 // Compares case-sensitively against either a hash or the old form scrambled with
 // KennwortKodieren(legacyMask). An empty typed password never matches.
 PasswordCheck checkPassword(const QString& typed, const QString& stored, quint8 legacyMask);

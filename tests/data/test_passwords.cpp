@@ -39,6 +39,8 @@ private slots:
     void isPasswordHash_data();
     void isPasswordHash();
     void unknownUserHashCostsWhatARealOneCosts();
+    void confirmsPasswordOnlyAgainstAHash_data();
+    void confirmsPasswordOnlyAgainstAHash();
 };
 
 void TestPasswords::initTestCase()
@@ -170,6 +172,29 @@ void TestPasswords::unknownUserHashCostsWhatARealOneCosts()
              0);
     for (const char* guess : { "salvoria", "", " ", "passwort", "123456" })
         QCOMPARE(checkPassword(QString::fromLatin1(guess), dummy, kMask), PasswordCheck::Rejected);
+}
+
+void TestPasswords::confirmsPasswordOnlyAgainstAHash_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("confirmed");
+
+    const QString hash = hashPassword(QStringLiteral("Anna!1"));
+    QTest::newRow("right") << hash << "Anna!1" << true;
+    QTest::newRow("wrong") << hash << "anna!1" << false;
+    QTest::newRow("empty typed") << hash << "" << false;
+    QTest::newRow("scrambled form") << KennwortKodieren(QStringLiteral("Anna!1"), kMask) << "Anna!1" << false;
+    QTest::newRow("nothing stored") << "" << "Anna!1" << false;
+}
+
+void TestPasswords::confirmsPasswordOnlyAgainstAHash()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, confirmed);
+
+    QCOMPARE(confirmsPassword(typed, stored), confirmed);
 }
 
 QTEST_GUILESS_MAIN(TestPasswords)
