@@ -29,6 +29,10 @@ int main(int argc, char* argv[])
         params.user = args.at(1);
     if (args.size() > 2)
         params.password = args.at(2);
+    if (params.user.isEmpty() || params.password.isEmpty()) {
+        err << settings.missingAccountMessage() << "\nOder geben Sie BENUTZER und KENNWORT beim Aufruf an.\n";
+        return 2;
+    }
 
     try {
         db::createDatabase(params);

@@ -56,6 +56,11 @@ install_program() {
     rm -rf "$PROGRAM_DIR/Doku"
     cp -r "$BUILD/bin/Doku" "$PROGRAM_DIR/Doku"
     cp -f "$ROOT"/db/*.sql "$PROGRAM_DIR/"
+    # The program has no built-in database account; it reads it from GB.INI. Embedded Firebird
+    # does not check the password, but it holds one, so only the owner may read the file.
+    if [ ! -e "$PROGRAM_DIR/GB.INI" ]; then
+        (umask 077 && printf '[DATENBANK]\nBenutzer=SYSDBA\nKennwort=tulipcorn\n' > "$PROGRAM_DIR/GB.INI")
+    fi
     if [ ! -e "$PROGRAM_DIR/gb.fdb" ]; then
         with_firebird_group "$PROGRAM_DIR/salvoria-createdb" "$PROGRAM_DIR/gb.fdb"
     fi

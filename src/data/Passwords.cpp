@@ -45,6 +45,13 @@ bool matchesScrambled(const QString& typed, const QString& stored, quint8 mask)
     return same;
 }
 
+bool matchesHash(const QString& typed, const QByteArray& hash)
+{
+    ensureSodium();
+    const SecretBytes secret(typed);
+    return crypto_pwhash_str_verify(hash.constData(), secret.data(), secret.size()) == 0;
+}
+
 } // namespace
 
 QString hashPassword(const QString& password)
@@ -60,9 +67,21 @@ QString hashPassword(const QString& password)
     return QString::fromLatin1(hash);
 }
 
+const QString& unknownUserHash()
+{
+    static const QString hash = QStringLiteral(
+        "$argon2id$v=19$m=65536,t=2,p=1$5ehJDX2vNlyjLJSUs3FHvg$F7ouHFbZDWv4K2yMzF/hAp0NhuHdebQCl72fC1CKNkg");
+    return hash;
+}
+
 bool isPasswordHash(const QString& stored)
 {
     return stored.startsWith(u"$argon2id$") || stored.startsWith(u"$argon2i$");
+}
+
+bool confirmsPassword(const QString& typed, const QString& stored)
+{
+    return !typed.isEmpty() && isPasswordHash(stored) && matchesHash(typed, stored.toLatin1());
 }
 
 PasswordCheck checkPassword(const QString& typed, const QString& stored, quint8 legacyMask)
@@ -75,10 +94,8 @@ PasswordCheck checkPassword(const QString& typed, const QString& stored, quint8 
                                                            : PasswordCheck::Rejected;
     }
 
-    ensureSodium();
     const QByteArray hash = stored.toLatin1();
-    const SecretBytes secret(typed);
-    if (crypto_pwhash_str_verify(hash.constData(), secret.data(), secret.size()) != 0)
+    if (!matchesHash(typed, hash))
         return PasswordCheck::Rejected;
     return crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                           crypto_pwhash_MEMLIMIT_INTERACTIVE)

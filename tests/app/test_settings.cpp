@@ -75,6 +75,8 @@ private slots:
     void setHinweisAnzeigenWritesJOrN();
     void kennwortMaske_data();
     void kennwortMaske();
+    void databaseAccount_data();
+    void databaseAccount();
 
     void lookup_data();
     void lookup();
@@ -87,6 +89,8 @@ private slots:
     void textOutsideLatin1IsRefused();
     void writeFailureThrows_data();
     void writeFailureThrows();
+    void fileWithAnAccountIsWrittenForItsOwnerOnly_data();
+    void fileWithAnAccountIsWrittenForItsOwnerOnly();
 
     void yesNoCountsOnlyExactJa_data();
     void yesNoCountsOnlyExactJa();
@@ -113,8 +117,9 @@ void TestSettings::defaultsWhenFileMissing()
 {
     const GbIni ini(m_dir->path());
     QCOMPARE(ini.databaseLocation(), QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("gb.fdb"))));
-    QCOMPARE(ini.databaseUser(), QStringLiteral("SYSDBA"));
-    QCOMPARE(ini.databasePassword(), QStringLiteral("tulipcorn"));
+    // No account is built in: the set-up writes it.
+    QVERIFY(ini.databaseUser().isEmpty());
+    QVERIFY(ini.databasePassword().isEmpty());
     QCOMPARE(ini.kennwortMaske(), quint8(170));
     QVERIFY(ini.hinweisAnzeigen());
     QVERIFY(ini.spracheDeutsch());
@@ -226,6 +231,36 @@ void TestSettings::kennwortMaske()
 
     writeBytes(iniPath(), "[SICHERHEIT]\r\nKennwortMaske=" + value + "\r\n");
     QCOMPARE(int(GbIni(m_dir->path()).kennwortMaske()), mask);
+}
+
+void TestSettings::databaseAccount_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("user and password") << QByteArray("[DATENBANK]\r\nBenutzer=SALVORIA\r\nKennwort=k w\r\n") << true;
+    QTest::newRow("no section") << QByteArray("[PFAD]\r\nIBPfad=gb.fdb\r\n") << false;
+    QTest::newRow("password only") << QByteArray("[DATENBANK]\r\nKennwort=geheim\r\n") << false;
+    QTest::newRow("user only") << QByteArray("[DATENBANK]\r\nBenutzer=SYSDBA\r\n") << false;
+    QTest::newRow("empty password") << QByteArray("[DATENBANK]\r\nBenutzer=SYSDBA\r\nKennwort=\r\n") << false;
+    QTest::newRow("keys in another section") << QByteArray("[PFAD]\r\nBenutzer=SYSDBA\r\nKennwort=geheim\r\n")
+                                             << false;
+}
+
+void TestSettings::databaseAccount()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, complete);
+
+    writeBytes(iniPath(), file);
+    const GbIni ini(m_dir->path());
+    QCOMPARE(ini.hasDatabaseAccount(), complete);
+    if (complete) {
+        QCOMPARE(ini.databaseUser(), QStringLiteral("SALVORIA"));
+        QCOMPARE(ini.databasePassword(), QStringLiteral("k w"));
+    } else {
+        QVERIFY(ini.missingAccountMessage().contains(QDir::toNativeSeparators(iniPath())));
+    }
 }
 
 void TestSettings::lookup_data()
@@ -448,6 +483,45 @@ void TestSettings::writeFailureThrows()
         QVERIFY(ini.hinweisAnzeigen());
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
+}
+
+void TestSettings::fileWithAnAccountIsWrittenForItsOwnerOnly_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("preferences"); // else the start notice flag
+    QTest::addColumn<bool>("ownerOnly");
+
+    const QByteArray account = "[DATENBANK]\r\nBenutzer=SYSDBA\r\nKennwort=geheim\r\n";
+    const QByteArray noAccount = "[HINWEISE]\r\nHINWEIS1=J\r\n";
+    QTest::newRow("notice flag, account") << account << false << true;
+    QTest::newRow("preferences, account") << account << true << true;
+    QTest::newRow("notice flag, account section in lower case") << QByteArray(account).replace("DATENBANK", "datenbank")
+                                                                << false << true;
+    QTest::newRow("notice flag, no account") << noAccount << false << false;
+    QTest::newRow("preferences, no account") << noAccount << true << false;
+}
+
+void TestSettings::fileWithAnAccountIsWrittenForItsOwnerOnly()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, preferences);
+    QFETCH(bool, ownerOnly);
+
+    writeBytes(iniPath(), before);
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                 | QFile::ReadOther));
+    GbIni ini(m_dir->path());
+    if (preferences)
+        ini.writePreferences(samplePreferences());
+    else
+        ini.setHinweisAnzeigen(false);
+
+    const QFile::Permissions permissions = QFile::permissions(iniPath());
+    QVERIFY(permissions.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    const auto othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QCOMPARE(bool(permissions & othersMay), !ownerOnly);
+    if (ownerOnly)
+        QCOMPARE(ini.databasePassword(), QStringLiteral("geheim"));
 }
 
 void TestSettings::yesNoCountsOnlyExactJa_data()

@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("password in other case") << "salvoria" << "SALVORIA";
         QTest::newRow("wrong password") << "salvoria" << "salvoria1";
         QTest::newRow("unknown user") << "niemand" << "salvoria";
+        QTest::newRow("blank after name") << "salvoria " << "salvoria";
+        QTest::newRow("blanks after name") << "salvoria   " << "salvoria";
+        QTest::newRow("blank before name") << " salvoria" << "salvoria";
         QTest::newRow("quote in name") << "salvoria' or '1'='1" << "x' or '1'='1";
     }
     void wrongNameOrPasswordIsUnknown()
@@ -62,6 +65,34 @@ private slots:
         QCOMPARE(result.outcome, Outcome::Unknown);
         QVERIFY(result.user.BenutzerPIDNR.isEmpty());
         QVERIFY(!result.user.RechtBenutzer);
+    }
+
+    // Every attempt costs one full password check against a hash, whether the name exists
+    // or not, so the time taken does not tell which names exist.
+    void everyAttemptChecksAPasswordHash_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("right password") << "salvoria" << "salvoria" << true;
+        QTest::newRow("wrong password") << "salvoria" << "falsch" << false;
+        QTest::newRow("unknown name") << "niemand" << "salvoria" << false;
+        QTest::newRow("blank after name") << "salvoria " << "salvoria" << false;
+    }
+    void everyAttemptChecksAPasswordHash()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(bool, signedIn);
+        QStringList checkedAgainst;
+        const auto recording = [&checkedAgainst](const QString& typed, const QString& stored, quint8 legacyMask) {
+            checkedAgainst << stored;
+            return checkPassword(typed, stored, legacyMask);
+        };
+        const UserCheckResult result = checkUser(*m_transaction, name, password, mask, recording);
+        QCOMPARE(result.outcome == Outcome::SignedIn, signedIn);
+        QCOMPARE(checkedAgainst.size(), 1);
+        QVERIFY2(isPasswordHash(checkedAgainst.first()), qPrintable(checkedAgainst.first()));
     }
 
     void deletedUserCannotSignIn()

@@ -38,6 +38,9 @@ private slots:
     void scrambled();
     void isPasswordHash_data();
     void isPasswordHash();
+    void unknownUserHashCostsWhatARealOneCosts();
+    void confirmsPasswordOnlyAgainstAHash_data();
+    void confirmsPasswordOnlyAgainstAHash();
 };
 
 void TestPasswords::initTestCase()
@@ -154,6 +157,44 @@ void TestPasswords::isPasswordHash()
     QFETCH(bool, isHash);
 
     QCOMPARE(::isPasswordHash(stored), isHash);
+}
+
+void TestPasswords::unknownUserHashCostsWhatARealOneCosts()
+{
+    const QString dummy = unknownUserHash();
+    QVERIFY(::isPasswordHash(dummy));
+    // "$argon2id$v=19$m=...,t=...,p=...$salt$hash": algorithm, version and costs as a fresh hash.
+    const auto costs = [](const QString& hash) { return hash.section(u'$', 1, 3); };
+    QCOMPARE(costs(dummy), costs(hashPassword(QStringLiteral("x"))));
+    const QByteArray bytes = dummy.toLatin1();
+    QCOMPARE(crypto_pwhash_str_needs_rehash(bytes.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                            crypto_pwhash_MEMLIMIT_INTERACTIVE),
+             0);
+    for (const char* guess : { "salvoria", "", " ", "passwort", "123456" })
+        QCOMPARE(checkPassword(QString::fromLatin1(guess), dummy, kMask), PasswordCheck::Rejected);
+}
+
+void TestPasswords::confirmsPasswordOnlyAgainstAHash_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("confirmed");
+
+    const QString hash = hashPassword(QStringLiteral("Anna!1"));
+    QTest::newRow("right") << hash << "Anna!1" << true;
+    QTest::newRow("wrong") << hash << "anna!1" << false;
+    QTest::newRow("empty typed") << hash << "" << false;
+    QTest::newRow("scrambled form") << KennwortKodieren(QStringLiteral("Anna!1"), kMask) << "Anna!1" << false;
+    QTest::newRow("nothing stored") << "" << "Anna!1" << false;
+}
+
+void TestPasswords::confirmsPasswordOnlyAgainstAHash()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, confirmed);
+
+    QCOMPARE(confirmsPassword(typed, stored), confirmed);
 }
 
 QTEST_GUILESS_MAIN(TestPasswords)

@@ -218,6 +218,7 @@ private slots:
                 QVERIFY(!child<QCheckBox>(own, box)->isEnabled());
             QVERIFY(child<QLineEdit>(own, "Edit1")->isReadOnly());
             child<QCheckBox>(own, "CheckBox6")->setChecked(true); // disabled boxes must not count
+            child<QLineEdit>(own, "Edit4")->setText(QStringLiteral("Anna!1"));
             child<QLineEdit>(own, "Edit2")->setText(QStringLiteral("Neu!2"));
             child<QLineEdit>(own, "Edit3")->setText(QStringLiteral("Neu!2"));
             child<QPushButton>(own, "Button1")->click();
@@ -229,6 +230,91 @@ private slots:
         TBenutzerNeuForm other;
         QVERIFY(!child<QPushButton>(other, "Button1")->isEnabled());
         QVERIFY(child<QLineEdit>(other, "Edit2")->isReadOnly());
+    }
+
+    // Whoever changes his own password proves he knows the current one; a manager setting
+    // another user's password does not need it.
+    void changingOnesOwnPasswordAsksForTheCurrentOne_data()
+    {
+        QTest::addColumn<bool>("managing");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("user, current right") << false << "Anna!1" << true;
+        QTest::newRow("user, current wrong") << false << "anna!1" << false;
+        QTest::newRow("user, current empty") << false << "" << false;
+        QTest::newRow("manager, own account, current right") << true << "salvoria" << true;
+        QTest::newRow("manager, own account, current wrong") << true << "falsch" << false;
+    }
+    void changingOnesOwnPasswordAsksForTheCurrentOne()
+    {
+        QFETCH(bool, managing);
+        QFETCH(QString, current);
+        QFETCH(bool, saved);
+        ScriptedDialogs::Guard dialogs;
+        const QString name = managing ? QStringLiteral("salvoria") : QStringLiteral("anna");
+        const QString old = managing ? QStringLiteral("salvoria") : QStringLiteral("Anna!1");
+        openEditor(managing ? manager() : anna(), managing ? QStringLiteral("1") : QStringLiteral("2"), name);
+        TBenutzerNeuForm editor;
+        editor.show();
+        auto* currentField = editor.findChild<QLineEdit*>(QStringLiteral("Edit4"));
+        QVERIFY2(currentField && currentField->isVisible(), "no field for the current password");
+        QCOMPARE(currentField->echoMode(), QLineEdit::Password);
+        currentField->setText(current);
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!5"));
+        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!5"));
+        child<QPushButton>(editor, "Button1")->click();
+
+        QCOMPARE(editor.result(), saved ? int(QDialog::Accepted) : 0);
+        QCOMPARE(dialogs->messages(), saved ? QStringList()
+                                            : QStringList { "Das bisherige Kennwort ist nicht richtig. Die Daten "
+                                                            "wurden NICHT gespeichert!" });
+        QCOMPARE(signIn(name, QStringLiteral("Neu!5")).outcome == UserCheckResult::Outcome::SignedIn, saved);
+        QCOMPARE(signIn(name, old).outcome == UserCheckResult::Outcome::SignedIn, !saved);
+        if (!saved)
+            QVERIFY(currentField->text().isEmpty());
+    }
+
+    void managerSetsAnotherUsersPasswordWithoutTheCurrentOne()
+    {
+        ScriptedDialogs::Guard dialogs;
+        openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
+        TBenutzerNeuForm editor;
+        editor.show();
+        auto* currentField = editor.findChild<QLineEdit*>(QStringLiteral("Edit4"));
+        QVERIFY(!currentField || !currentField->isVisible());
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!6"));
+        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!6"));
+        child<QPushButton>(editor, "Button1")->click();
+        QVERIFY(dialogs->messages().isEmpty());
+        QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Neu!6")).outcome, UserCheckResult::Outcome::SignedIn);
+    }
+
+    // The default account's word is printed in the start notice; it must not become its
+    // password again.
+    void theDefaultAccountCannotGetTheKnownWordBack()
+    {
+        ScriptedDialogs::Guard dialogs;
+        {
+            db::Transaction& transaction = m_modules->module1().IBTransaction1;
+            db::Query update(transaction, QStringLiteral("update BENUTZER set PW = :PW where LOGNAME = 'salvoria'"));
+            update.bind(0, hashPassword(QStringLiteral("Eigen!1")));
+            update.execute();
+            transaction.commitRetaining();
+        }
+        openEditor(manager(), QStringLiteral("1"), QStringLiteral("salvoria"));
+        TBenutzerNeuForm editor;
+        if (auto* currentField = editor.findChild<QLineEdit*>(QStringLiteral("Edit4")))
+            currentField->setText(QStringLiteral("Eigen!1"));
+        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("salvoria"));
+        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("salvoria"));
+        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(dialogs->messages(),
+                 QStringList { "Das Kennwort „salvoria“ ist allgemein bekannt. Bitte wählen Sie ein anderes." });
+        QCOMPARE(editor.result(), 0);
+        QCOMPARE(signIn(QStringLiteral("salvoria"), QStringLiteral("salvoria")).outcome,
+                 UserCheckResult::Outcome::Unknown);
+        QCOMPARE(signIn(QStringLiteral("salvoria"), QStringLiteral("Eigen!1")).outcome,
+                 UserCheckResult::Outcome::SignedIn);
     }
 
     void deleteMarksOnlyTheRowWithThatPatientAndName()
@@ -309,6 +395,7 @@ private slots:
         if (managing)
             return;
 
+        child<QLineEdit>(editor, "Edit4")->setText(QStringLiteral("Anna!1"));
         child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!3"));
         child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!3"));
         child<QPushButton>(editor, "Button1")->click();

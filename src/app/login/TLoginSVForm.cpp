@@ -1,7 +1,6 @@
 #include "TLoginSVForm.h"
 
 #include "app/settings/Settings.h"
-#include "widgets/Dialogs.h"
 #include "widgets/Logo.h"
 #include "widgets/Look.h"
 
@@ -30,7 +29,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent, int pointSize = 0)
 TLoginSVForm::TLoginSVForm(const QString& programDir, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
-    , m_programDir(programDir)
 {
     setObjectName(QStringLiteral("LoginSVForm"));
     setWindowTitle(QStringLiteral("Ihr Salvoria"));
@@ -88,7 +86,7 @@ TLoginSVForm::TLoginSVForm(const QString& programDir, QWidget* parent)
     setFixedSize(sizeHint());
     look::scaleToScreen(this);
 
-    m_name->setText(GbLIni(m_programDir).lastLoginName());
+    m_name->setText(GbLIni(programDir).lastLoginName());
     m_name->installEventFilter(this);
     m_password->installEventFilter(this);
     connect(anmelden, &QPushButton::clicked, this, &TLoginSVForm::Button1Click);
@@ -113,16 +111,9 @@ bool TLoginSVForm::eventFilter(QObject* watched, QEvent* event)
 
 void TLoginSVForm::Button1Click()
 {
+    // The name is remembered by the start-up once the user check accepted it.
     m_anmeldeKennwort = m_password->text();
     m_anmeldeName = m_name->text();
-    if (!m_anmeldeName.isEmpty()) {
-        try {
-            GbLIni(m_programDir).setLastLoginName(m_anmeldeName);
-        } catch (const IniFileError& error) {
-            // Only the remembered name is lost; signing in goes on.
-            dialogs::message(this, error.message());
-        }
-    }
     accept();
 }
 

@@ -6,7 +6,8 @@ class QLineEdit;
 class QPushButton;
 
 // The sign-in window of the start-up. It only collects name and password; the check
-// against the user table comes after the database is open.
+// against the user table comes after the database is open, and only a name that passed it
+// is remembered for the next start.
 class TLoginSVForm : public QDialog {
     Q_OBJECT
 
@@ -22,7 +23,6 @@ private:
     void Button2Click();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QString m_programDir;
     QString m_anmeldeName;
     QString m_anmeldeKennwort;
     QLineEdit* m_name;

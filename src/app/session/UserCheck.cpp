@@ -26,19 +26,20 @@ void storeHash(db::Transaction& transaction, const QString& name, const QString&
 } // namespace
 
 UserCheckResult checkUser(db::Transaction& transaction, const QString& name, const QString& password,
-                          quint8 legacyMask)
+                          quint8 legacyMask, const PasswordVerifier& verify)
 {
     UserCheckResult result;
     try {
         db::Query query(transaction,
-                        QStringLiteral("select PIDNR, PW, GELOESCHT, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, "
+                        QStringLiteral("select LOGNAME, PIDNR, PW, GELOESCHT, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, "
                                        "RPLANUNG, RBENUTZER from BENUTZER where LOGNAME = :LOGNAME"));
         query.bind(QStringLiteral("LOGNAME"), name);
         query.execute();
-        if (!query.next())
-            return result;
-        const PasswordCheck check = checkPassword(password, query.text("PW"), legacyMask);
-        if (check == PasswordCheck::Rejected || isJ(query, "GELOESCHT"))
+        // The database compares names as if padded with blanks; a name typed with a blank
+        // after it is another name.
+        const bool found = query.next() && query.text("LOGNAME") == name;
+        const PasswordCheck check = verify(password, found ? query.text("PW") : unknownUserHash(), legacyMask);
+        if (!found || check == PasswordCheck::Rejected || isJ(query, "GELOESCHT"))
             return result;
 
         SignedInUser& user = result.user;

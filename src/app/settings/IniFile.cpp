@@ -184,8 +184,9 @@ QString IniFileError::message() const
     return QString::fromUtf8(what());
 }
 
-IniFile::IniFile(QString path)
+IniFile::IniFile(QString path, QString privateSection)
     : m_path(std::move(path))
+    , m_privateSection(std::move(privateSection))
 {
 }
 
@@ -235,8 +236,12 @@ void IniFile::writeStrings(const QList<Entry>& entries)
     for (const QString& line : std::as_const(ini.lines))
         bytes += (line + ini.lineEnd).toLatin1();
 
+    const bool ownerOnly = !m_privateSection.isEmpty() && locate(ini.lines, m_privateSection, {}).header >= 0;
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Restricted before the first byte is written, so the secret is never readable by others.
+    if (!file.open(QIODevice::WriteOnly)
+        || (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        || file.write(bytes) != bytes.size() || !file.commit()) {
         throw IniFileError(
             QStringLiteral("Die Einstellungsdatei %1 konnte nicht geschrieben werden.").arg(nativePath(m_path)));
     }

@@ -25,7 +25,9 @@ public:
         QString value;
     };
 
-    explicit IniFile(QString path);
+    // A file that holds the section privateSection after a write is written readable by its
+    // owner only, since it then holds a secret.
+    explicit IniFile(QString path, QString privateSection = {});
 
     const QString& path() const;
 
@@ -40,4 +42,5 @@ public:
 
 private:
     QString m_path;
+    QString m_privateSection;
 };

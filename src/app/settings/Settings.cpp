@@ -56,7 +56,8 @@ void selectPeriod(Preferences& preferences, int index)
 
 GbIni::GbIni(const QString& programDir)
     : m_programDir(programDir)
-    , m_file(programFile(programDir, QStringLiteral("GB.INI")))
+    , m_file(programFile(programDir, QStringLiteral("GB.INI")),
+             QString::fromLatin1(GbIniKey::DatenbankKennwort.section))
 {
 }
 
@@ -95,6 +96,18 @@ QString GbIni::databaseUser() const
 QString GbIni::databasePassword() const
 {
     return value(GbIniKey::DatenbankKennwort);
+}
+
+bool GbIni::hasDatabaseAccount() const
+{
+    return !databaseUser().isEmpty() && !databasePassword().isEmpty();
+}
+
+QString GbIni::missingAccountMessage() const
+{
+    return QStringLiteral("In der Einstellungsdatei %1 fehlt das Datenbankkonto. Bitte tragen Sie im Abschnitt "
+                          "[DATENBANK] den Benutzer (Benutzer=) und sein Kennwort (Kennwort=) ein.")
+        .arg(QDir::toNativeSeparators(path()));
 }
 
 quint8 GbIni::kennwortMaske() const

@@ -32,9 +32,10 @@ inline constexpr IniKey KommendeJahre{"TERMINANZEIGE", "KommendeJahre", ""};
 inline constexpr IniKey Gestern{"TERMINANZEIGE", "Gestern", ""};
 inline constexpr IniKey LetzteWoche{"TERMINANZEIGE", "LetzteWoche", ""};
 inline constexpr IniKey LetztenMonat{"TERMINANZEIGE", "LetztenMonat", ""};
-// Kept as settings so that an installation can change the database account and the scramble mask.
-inline constexpr IniKey DatenbankBenutzer{"DATENBANK", "Benutzer", "SYSDBA"};
-inline constexpr IniKey DatenbankKennwort{"DATENBANK", "Kennwort", "tulipcorn"};
+// The database account is only ever a setting, written by the set-up: the program has none built in.
+inline constexpr IniKey DatenbankBenutzer{"DATENBANK", "Benutzer", ""};
+inline constexpr IniKey DatenbankKennwort{"DATENBANK", "Kennwort", ""};
+// Kept as a setting so that an installation can keep reading passwords of its old scrambled form.
 inline constexpr IniKey KennwortMaske{"SICHERHEIT", "KennwortMaske", "170"};
 } // namespace GbIniKey
 
@@ -93,6 +94,10 @@ public:
     QString databaseLocation() const;
     QString databaseUser() const;
     QString databasePassword() const;
+    // Both user and password are set; without them the program cannot open its database.
+    bool hasDatabaseAccount() const;
+    // What to tell when the account is missing: which file and which keys to fill in.
+    QString missingAccountMessage() const;
     // Not a valid decimal byte: the default mask, since a wrong mask locks every old account out.
     quint8 kennwortMaske() const;
 

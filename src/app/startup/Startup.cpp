@@ -2,12 +2,17 @@
 
 #include "THinweis1Form.h"
 #include "app/commands/CommandTable.h"
+#include "app/login/TKennwortAendernForm.h"
 #include "app/login/TLoginSVForm.h"
 #include "app/mainwindow/TMainForm.h"
+#include "app/session/DefaultAccount.h"
 #include "app/session/UserCheck.h"
 #include "app/settings/Settings.h"
 #include "data/DataModules.h"
+#include "data/PasswordUpgrade.h"
+#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
+#include "data/firebird/Transaction.h"
 #include "records/RecordWindows.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
@@ -21,6 +26,31 @@
 namespace {
 
 const QString unknownUser = QStringLiteral("Dieser Benutzer oder das Kennwort sind unbekannt, es erfolgt daher ein Abbruch!");
+
+// Old scrambled passwords can be turned back into the passwords; they are replaced as soon
+// as the program opens their database. Signing in goes on when that fails: the old form
+// still works and the next start tries again.
+void hashOldPasswords(db::Transaction& transaction, quint8 legacyMask)
+{
+    try {
+        hashScrambledPasswords(transaction, legacyMask);
+    } catch (const db::Error& error) {
+        dialogs::message(nullptr, QStringLiteral("Die Kennwörter der alten, umkehrbaren Form konnten nicht sicher "
+                                                 "gespeichert werden (ist db/upgrade-pw-column.sql schon "
+                                                 "ausgeführt?). %1")
+                                      .arg(saveFailureMessage(error)));
+    }
+}
+
+void rememberName(const QString& programDir, const QString& name)
+{
+    try {
+        GbLIni(programDir).setLastLoginName(name);
+    } catch (const IniFileError& error) {
+        // Only the remembered name is lost; the run goes on.
+        dialogs::message(nullptr, error.message());
+    }
+}
 
 } // namespace
 
@@ -45,6 +75,10 @@ std::optional<Session> Startup::signIn()
 {
     startHelperProgram();
     const GbIni settings(m_programDir);
+    if (!settings.hasDatabaseAccount()) {
+        dialogs::message(nullptr, settings.missingAccountMessage() + QStringLiteral(" Das Programm wird beendet."));
+        return std::nullopt;
+    }
     const db::ConnectionParams account { settings.databaseLocation(), settings.databaseUser(),
                                          settings.databasePassword() };
     if (settings.hinweisAnzeigen()) {
@@ -76,8 +110,12 @@ std::optional<Session> Startup::signIn()
 
     UserCheckResult check;
     check.outcome = UserCheckResult::Outcome::QueryFailed;
-    if (session.modules)
-        check = checkUser(session.modules->module1().IBTransaction1, name, password, settings.kennwortMaske());
+    if (session.modules) {
+        db::Transaction& transaction = session.modules->module1().IBTransaction1;
+        hashOldPasswords(transaction, settings.kennwortMaske());
+        check = checkUser(transaction, name, password, settings.kennwortMaske());
+    }
+    const bool knownPassword = isDefaultAccountPassword(name, password);
     password.fill(QLatin1Char(' '));
     if (check.outcome == UserCheckResult::Outcome::QueryFailed)
         dialogs::message(nullptr, QStringLiteral("Bei der Abfrage Ihrer Rechte trat ein Fehler auf"));
@@ -85,6 +123,15 @@ std::optional<Session> Startup::signIn()
         dialogs::message(nullptr, unknownUser);
         return std::nullopt;
     }
+    if (knownPassword) {
+        TKennwortAendernForm change(session.modules->module1().IBTransaction1, settings.kennwortMaske());
+        if (modal::exec(change) != QDialog::Accepted) {
+            dialogs::message(nullptr, QStringLiteral("Das Standardkonto kann erst verwendet werden, wenn sein "
+                                                     "Kennwort geändert ist. Das Programm wird beendet."));
+            return std::nullopt;
+        }
+    }
+    rememberName(m_programDir, name);
     session.user = check.user;
     return session;
 }

@@ -1,6 +1,7 @@
 #include "TBenutzerNeuForm.h"
 
 #include "BenutzerContext.h"
+#include "app/session/DefaultAccount.h"
 #include "data/DataModules.h"
 #include "families/EditorFrame.h"
 #include "families/FieldControls.h"
@@ -63,6 +64,7 @@ TBenutzerNeuForm::TBenutzerNeuForm(QWidget* parent)
                                     : QStringLiteral("Einzelübersicht eines Benutzers"));
         load();
         m_ownRow = context.BenutzerLogname == context.angemeldet.AnmeldeName;
+        m_form->setRowVisible(m_current, m_modus == 1 && m_ownRow);
         m_patients->setEnabled(false);
         m_name->setReadOnly(!m_mayManage);
         for (QCheckBox* box : m_rights)
@@ -87,17 +89,22 @@ void TBenutzerNeuForm::buildWindow()
     m_password->setObjectName(QStringLiteral("Edit2"));
     m_repeat = new QLineEdit(this);
     m_repeat->setObjectName(QStringLiteral("Edit3"));
-    for (QLineEdit* edit : { m_name, m_password, m_repeat }) {
+    m_current = new QLineEdit(this);
+    m_current->setObjectName(QStringLiteral("Edit4"));
+    for (QLineEdit* edit : { m_name, m_current, m_password, m_repeat }) {
         edit->setMaxLength(30);
         edit->setToolTip(hint);
     }
-    m_password->setEchoMode(QLineEdit::Password);
-    m_repeat->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* edit : { m_current, m_password, m_repeat })
+        edit->setEchoMode(QLineEdit::Password);
 
     auto* form = new QFormLayout;
+    m_form = form;
     form->addRow(new QLabel(QStringLiteral("Bitte den zugehörigen Patienten auswählen:"), this));
     form->addRow(m_patients);
     form->addRow(QStringLiteral("Anmelde-Name:"), m_name);
+    form->addRow(QStringLiteral("Bisheriges Kennwort:"), m_current);
+    form->setRowVisible(m_current, false);
     form->addRow(QStringLiteral("Kennwort:"), m_password);
     form->addRow(QStringLiteral("Kennwort wiederholen:"), m_repeat);
     auto* boxes = new QGridLayout;
@@ -156,7 +163,7 @@ void TBenutzerNeuForm::makeReadOnly()
 {
     m_save->hide();
     m_save->setEnabled(false);
-    for (QLineEdit* edit : { m_name, m_password, m_repeat })
+    for (QLineEdit* edit : { m_name, m_current, m_password, m_repeat })
         edit->setReadOnly(true);
     for (QCheckBox* box : m_rights)
         box->setEnabled(false);
@@ -166,7 +173,7 @@ void TBenutzerNeuForm::makeReadOnly()
 void TBenutzerNeuForm::Button3Click()
 {
     // What the user cannot change stays: his own editor keeps the name it saves under.
-    for (QLineEdit* edit : { m_name, m_password, m_repeat })
+    for (QLineEdit* edit : { m_name, m_current, m_password, m_repeat })
         if (!edit->isReadOnly())
             edit->clear();
     for (QCheckBox* box : m_rights)
@@ -187,6 +194,17 @@ bool TBenutzerNeuForm::nameTaken(const QString& name) const
     existing.next();
     const bool renamedToItself = m_modus == 1 && name == context.BenutzerLogname;
     return existing.integer(0) > 0 && !renamedToItself;
+}
+
+bool TBenutzerNeuForm::currentPasswordConfirmed() const
+{
+    const BenutzerContext& context = benutzerContext();
+    db::Query stored(DataModules::current().module4().IBTransaction4,
+                     QStringLiteral("select PW from BENUTZER where PIDNR = :PIDNR and LOGNAME = :LOGNAME"));
+    stored.bind(0, context.BenutzerID.toLongLong());
+    stored.bind(1, context.BenutzerLogname);
+    stored.execute();
+    return stored.next() && confirmsPassword(m_current->text(), stored.text(0));
 }
 
 void TBenutzerNeuForm::Button1Click()
@@ -217,7 +235,21 @@ void TBenutzerNeuForm::Button1Click()
         m_password->setFocus();
         return;
     }
+    if (isDefaultAccountPassword(name, m_password->text())) {
+        dialogs::message(this, knownPasswordMessage());
+        m_password->clear();
+        m_repeat->clear();
+        m_password->setFocus();
+        return;
+    }
     try {
+        if (m_form->isRowVisible(m_current) && !m_password->text().isEmpty() && !currentPasswordConfirmed()) {
+            dialogs::message(this, QStringLiteral("Das bisherige Kennwort ist nicht richtig. Die Daten wurden NICHT "
+                                                  "gespeichert!"));
+            m_current->clear();
+            m_current->setFocus();
+            return;
+        }
         if (nameTaken(name)) {
             dialogs::message(this, QStringLiteral("Der Anmelde-Name „%1“ ist bereits vergeben. Bitte wählen Sie "
                                                   "einen anderen.")

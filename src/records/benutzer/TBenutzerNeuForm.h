@@ -7,13 +7,15 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
 // The editor of one user: patient, user name, password and the six rights. Passwords are
 // never shown or loaded; leaving both password fields empty keeps the stored one. Only a
 // user with the user right creates users, renames them or changes rights; anyone else
-// may change only his own password.
+// may change only his own password. Whoever changes his own password first gives the
+// current one, so an unattended signed-in program cannot be used to take the account.
 class TBenutzerNeuForm : public QDialog {
     Q_OBJECT
 
@@ -31,6 +33,8 @@ private:
     void load();
     void makeReadOnly();
     bool nameTaken(const QString& name) const;
+    // Whether the current password typed by the signed-in user matches his stored one.
+    bool currentPasswordConfirmed() const;
     bool store(const QString& hash);
 
     quint8 m_modus;
@@ -39,7 +43,9 @@ private:
     UnsavedInput m_unsaved;
     std::optional<qint64> m_version; // of the loaded row; none when it was not found
     QComboBox* m_patients;
+    QFormLayout* m_form;
     QLineEdit* m_name;
+    QLineEdit* m_current;
     QLineEdit* m_password;
     QLineEdit* m_repeat;
     QCheckBox* m_rights[6];

@@ -65,26 +65,23 @@ private slots:
         QCOMPARE(m_form->anmeldeKennwort(), QStringLiteral("Geheim"));
     }
 
-    void anmeldenRemembersOnlyANonEmptyName_data()
+    // The name is remembered by the start-up once it has signed in, never for a mere attempt.
+    void anmeldenLeavesTheRememberedNameAlone_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("remembered");
-        QTest::newRow("name") << "bert" << "bert";
-        QTest::newRow("empty name") << "" << "anna";
+        QTest::newRow("name") << "bert";
+        QTest::newRow("empty name") << "";
     }
-    void anmeldenRemembersOnlyANonEmptyName()
+    void anmeldenLeavesTheRememberedNameAlone()
     {
         QFETCH(QString, name);
-        QFETCH(QString, remembered);
+        const QString before = m_folder->readFile(m_folder->lastLoginPath());
         m_name->setText(name);
         m_password->setText(QStringLiteral("x"));
         control<QPushButton>(*m_form, QStringLiteral("Button1"))->click();
         QCOMPARE(m_form->anmeldeName(), name);
         QCOMPARE(m_form->anmeldeKennwort(), QStringLiteral("x"));
-        const QString file = m_folder->readFile(m_folder->lastLoginPath());
-        QVERIFY2(file.contains(QStringLiteral("[LASTLOGIN]")), qPrintable(file));
-        QVERIFY2(file.contains(QStringLiteral("NAME=") + remembered), qPrintable(file));
-        QCOMPARE(TLoginSVForm(m_folder->path()).findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(), remembered);
+        QCOMPARE(m_folder->readFile(m_folder->lastLoginPath()), before);
     }
 
     void abbruchLeavesNothing()

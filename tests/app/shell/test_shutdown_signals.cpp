@@ -44,7 +44,8 @@ private slots:
         ProgramFolder folder;
         const QString program = folder.filePath(QStringLiteral("salvoria"));
         QVERIFY(QFile::copy(QStringLiteral(SALVORIA_PROGRAM), program));
-        folder.writeIni(QStringLiteral("[PFAD]\nIBPfad=%1\n[HINWEISE]\nHINWEIS1=N\n"
+        folder.writeIni(QStringLiteral("[PFAD]\nIBPfad=%1\n[DATENBANK]\nBenutzer=SYSDBA\nKennwort=x\n"
+                                       "[HINWEISE]\nHINWEIS1=N\n"
                                        "[TERMINANZEIGE]\nTerminVorschau=NEIN\n")
                             .arg(database.path()));
 

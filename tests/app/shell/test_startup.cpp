@@ -3,12 +3,15 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "app/startup/Startup.h"
+#include "data/Helpers.h"
+#include "data/Passwords.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,12 +24,39 @@ const QString noInput = QStringLiteral("Keine Eingabe, daher erfolgt der Program
 const QString unknownUser = QStringLiteral("Dieser Benutzer oder das Kennwort sind unbekannt, es erfolgt daher ein Abbruch!");
 const QString rightsQueryFailed = QStringLiteral("Bei der Abfrage Ihrer Rechte trat ein Fehler auf");
 
+const QString account = QStringLiteral("[DATENBANK]\nBenutzer=SYSDBA\nKennwort=geheim\n");
+
 QString iniWith(const QString& databasePath, const QString& hinweis)
 {
-    QString text = QStringLiteral("[PFAD]\nIBPfad=%1\n").arg(databasePath);
+    QString text = QStringLiteral("[PFAD]\nIBPfad=%1\n").arg(databasePath) + account;
     if (!hinweis.isNull())
         text += QStringLiteral("[HINWEISE]\nHINWEIS1=%1\n").arg(hinweis);
     return text;
+}
+
+// Adds a user with all rights on the default account's patient.
+void addUser(const testsupport::TestDatabase& database, const QString& name, const QString& storedPassword,
+             const QString& geloescht = QStringLiteral("N"))
+{
+    db::Connection connection(database.params());
+    db::Transaction transaction(connection);
+    db::Query insert(transaction, QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RBENUTZER, RMESSWERTE, "
+                                                 "RPATIENT, RKOSTEN, REREIGNIS, RPLANUNG, GELOESCHT) values (:N, :PW, 1, "
+                                                 "'J', 'J', 'J', 'J', 'J', 'J', :G)"));
+    insert.bind(QStringLiteral("N"), name).bind(QStringLiteral("PW"), storedPassword);
+    insert.bind(QStringLiteral("G"), geloescht);
+    insert.execute();
+    transaction.commit();
+}
+
+QString storedPassword(const testsupport::TestDatabase& database, const QString& name)
+{
+    db::Connection connection(database.params());
+    db::Transaction transaction(connection);
+    db::Query query(transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
+    query.bind(0, name);
+    query.execute();
+    return query.next() ? query.text(0) : QString();
 }
 
 testsupport::ScriptedModal::Step typeLogin(const QString& name, const QString& password)
@@ -35,6 +65,15 @@ testsupport::ScriptedModal::Step typeLogin(const QString& name, const QString& p
         control<QLineEdit>(login, QStringLiteral("Edit2"))->setText(name);
         control<QLineEdit>(login, QStringLiteral("Edit1"))->setText(password);
         control<QPushButton>(login, QStringLiteral("Button1"))->click();
+    };
+}
+
+testsupport::ScriptedModal::Step typeNewPassword(const QString& password, const QString& repeated)
+{
+    return [password, repeated](QDialog& change) {
+        control<QLineEdit>(change, QStringLiteral("Edit1"))->setText(password);
+        control<QLineEdit>(change, QStringLiteral("Edit2"))->setText(repeated);
+        control<QPushButton>(change, QStringLiteral("Button1"))->click();
     };
 }
 
@@ -137,21 +176,104 @@ private slots:
         QCOMPARE(dialogs->messages(), QStringList { noInput });
         QVERIFY(!DataModules::exists());
         QVERIFY(!QFile::exists(database));
-        const QString remembered = name.isEmpty() || cancel ? QStringLiteral("anna") : name;
+        QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), QStringLiteral("anna"));
+    }
+
+    // Without an account in GB.INI nothing is asked and nothing is opened.
+    void missingAccountEndsBeforeSignIn_data()
+    {
+        QTest::addColumn<QString>("accountSection");
+        QTest::newRow("no section") << QString();
+        QTest::newRow("no password") << "[DATENBANK]\nBenutzer=SYSDBA\n";
+        QTest::newRow("no user") << "[DATENBANK]\nKennwort=geheim\n";
+        QTest::newRow("empty values") << "[DATENBANK]\nBenutzer=\nKennwort=\n";
+    }
+    void missingAccountEndsBeforeSignIn()
+    {
+        QFETCH(QString, accountSection);
+        testsupport::TestDatabase database;
+        m_folder->writeIni(QStringLiteral("[PFAD]\nIBPfad=%1\n").arg(database.path()) + accountSection);
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        QVERIFY(modal->opened().isEmpty());
+        QCOMPARE(dialogs->messages().size(), 1);
+        const QString message = dialogs->lastMessage();
+        QVERIFY2(message.contains(QStringLiteral("Datenbankkonto")) && message.contains(QStringLiteral("[DATENBANK]"))
+                     && message.contains(QDir::toNativeSeparators(m_folder->iniPath())),
+                 qPrintable(message));
+        QVERIFY(!DataModules::exists());
+    }
+
+    void lastLoginNameIsRememberedOnlyAfterASuccessfulSignIn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("signed in") << "bert" << "Bert!1" << "bert";
+        QTest::newRow("wrong password") << "bert" << "falsch" << "anna";
+        QTest::newRow("unknown name") << "niemand" << "Bert!1" << "anna";
+        QTest::newRow("blank after the name") << "bert " << "Bert!1" << "anna";
+    }
+    void lastLoginNameIsRememberedOnlyAfterASuccessfulSignIn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, remembered);
+        testsupport::TestDatabase database;
+        addUser(database, QStringLiteral("bert"), hashPassword(QStringLiteral("Bert!1")));
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        m_folder->writeLastLogin(QStringLiteral("anna"));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(name, password));
+
+        const bool signedIn = Startup(m_folder->path()).signIn().has_value();
+
+        QCOMPARE(signedIn, remembered == name);
         QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), remembered);
     }
 
-    void defaultAccountSignsInWithAllRights()
+    // Old scrambled passwords can be turned back into the password; none may stay so until
+    // its user happens to sign in.
+    void oldScrambledPasswordsAreHashedWhenTheDatabaseIsOpened()
+    {
+        testsupport::TestDatabase database;
+        addUser(database, QStringLiteral("bert"), hashPassword(QStringLiteral("Bert!1")));
+        addUser(database, QStringLiteral("opa"), KennwortKodieren(QStringLiteral("Enkel"), 170));
+        addUser(database, QStringLiteral("oma"), KennwortKodieren(QStringLiteral("Strick"), 170), QStringLiteral("J"));
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("bert"), QStringLiteral("Bert!1")));
+
+        QVERIFY(Startup(m_folder->path()).signIn().has_value());
+
+        QVERIFY(dialogs->messages().isEmpty());
+        for (const auto& [name, password] : { std::pair { "opa", "Enkel" }, std::pair { "oma", "Strick" } }) {
+            const QString stored = storedPassword(database, QString::fromLatin1(name));
+            QVERIFY2(isPasswordHash(stored), name);
+            QCOMPARE(checkPassword(QString::fromLatin1(password), stored, 170), PasswordCheck::Accepted);
+        }
+    }
+
+    // The default account's password is known to everyone who read the start notice: its
+    // first sign-in sets a new one, and the old one never signs in again.
+    void defaultAccountSignsInWithAllRightsOnceItsPasswordIsChanged()
     {
         testsupport::TestDatabase database;
         m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
         testsupport::ScriptedDialogs::Guard dialogs;
         testsupport::ScriptedModal::Guard modal;
         modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        modal->then(typeNewPassword(QStringLiteral("Neu!2024"), QStringLiteral("Neu!2024")));
 
         std::optional<Session> session = Startup(m_folder->path()).signIn();
 
         QVERIFY(session.has_value());
+        QCOMPARE(modal->opened(), (QStringList { "TLoginSVForm", "TKennwortAendernForm" }));
         QVERIFY(dialogs->messages().isEmpty());
         QVERIFY(session->modules);
         QCOMPARE(&DataModules::current(), session->modules.get());
@@ -161,6 +283,74 @@ private slots:
                 && user.RechtPlanung && user.RechtBenutzer);
         session.reset();
         QVERIFY(!DataModules::exists());
+        const QString stored = storedPassword(database, QStringLiteral("salvoria"));
+        QCOMPARE(checkPassword(QStringLiteral("Neu!2024"), stored, 170), PasswordCheck::Accepted);
+
+        // The next start: the old password is refused, the new one signs in without a question.
+        testsupport::ScriptedDialogs::Guard secondDialogs;
+        testsupport::ScriptedModal::Guard second;
+        second->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        QVERIFY(!Startup(m_folder->path()).signIn());
+        QCOMPARE(secondDialogs->messages(), QStringList { unknownUser });
+        testsupport::ScriptedModal::Guard third;
+        third->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("Neu!2024")));
+        QVERIFY(Startup(m_folder->path()).signIn().has_value());
+        QCOMPARE(third->opened(), QStringList { "TLoginSVForm" });
+    }
+
+    void unsuitableNewPasswordIsRefusedAndAskedAgain_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "" << "Bitte geben Sie ein Kennwort ein.";
+        QTest::newRow("repeated differently") << "Neu!1" << "Neu!2"
+                                              << "Ihre Kennworteingaben stimmen nicht überein - bitte wiederholen!";
+        QTest::newRow("the known word") << "salvoria" << "salvoria"
+                                        << "Das Kennwort „salvoria“ ist allgemein bekannt. Bitte wählen Sie ein anderes.";
+    }
+    void unsuitableNewPasswordIsRefusedAndAskedAgain()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, repeated);
+        QFETCH(QString, message);
+        testsupport::TestDatabase database;
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        const QString before = storedPassword(database, QStringLiteral("salvoria"));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        modal->then([&](QDialog& change) {
+            typeNewPassword(password, repeated)(change);
+            QVERIFY(change.isVisible());
+            QCOMPARE(dialogs->messages(), QStringList { message });
+            QVERIFY(control<QLineEdit>(change, QStringLiteral("Edit1"))->text().isEmpty());
+            QVERIFY(control<QLineEdit>(change, QStringLiteral("Edit2"))->text().isEmpty());
+            typeNewPassword(QStringLiteral("Gut!7"), QStringLiteral("Gut!7"))(change);
+        });
+
+        QVERIFY(Startup(m_folder->path()).signIn().has_value());
+        QVERIFY(storedPassword(database, QStringLiteral("salvoria")) != before);
+    }
+
+    void notChangingTheDefaultPasswordEndsTheProgram()
+    {
+        testsupport::TestDatabase database;
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        m_folder->writeLastLogin(QStringLiteral("anna"));
+        const QString before = storedPassword(database, QStringLiteral("salvoria"));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        modal->then([](QDialog& change) { control<QPushButton>(change, QStringLiteral("Button2"))->click(); });
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        QCOMPARE(dialogs->messages(), QStringList { "Das Standardkonto kann erst verwendet werden, wenn sein Kennwort "
+                                                    "geändert ist. Das Programm wird beendet." });
+        QVERIFY(!DataModules::exists());
+        QCOMPARE(storedPassword(database, QStringLiteral("salvoria")), before);
+        QCOMPARE(IniFile(m_folder->lastLoginPath()).readString("LASTLOGIN", "NAME", {}), QStringLiteral("anna"));
     }
 
     void unknownUserEndsTheProgram_data()

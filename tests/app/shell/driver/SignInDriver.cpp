@@ -1,5 +1,5 @@
 // Plays the user inside the real program for the process tests: signs in with the default
-// account, opens the new-patient editor from the menu, types a name there and then says
+// account, gives it a new password as its first sign-in asks, opens the new-patient editor from the menu, types a name there and then says
 // "ready" on standard output. Qt loads it as a generic plugin when QT_QPA_GENERIC_PLUGINS
 // names it; the program itself has no way in for tests.
 //
@@ -58,7 +58,13 @@ private:
             }
             break;
         case Stage::MainWindow:
-            if (QWidget* main = visibleWindow(QStringLiteral("MainForm"))) {
+            if (QWidget* change = visibleWindow(QStringLiteral("KennwortAendernForm")); change && !m_passwordChanged) {
+                m_passwordChanged = true;
+                child<QLineEdit>(*change, "Edit1")->setText(QStringLiteral("Neu!Treiber1"));
+                child<QLineEdit>(*change, "Edit2")->setText(QStringLiteral("Neu!Treiber1"));
+                // The main window comes only after this modal window has closed.
+                QTimer::singleShot(0, child<QAbstractButton>(*change, "Button1"), &QAbstractButton::click);
+            } else if (QWidget* main = visibleWindow(QStringLiteral("MainForm"))) {
                 m_stage = Stage::Editor;
                 // The editor runs its own modal loop; this timer must not wait inside it.
                 QTimer::singleShot(0, child<QAction>(*main, "NeuPatient"), &QAction::trigger);
@@ -84,6 +90,7 @@ private:
     QString m_ending;
     QTimer m_poll;
     Stage m_stage = Stage::Login;
+    bool m_passwordChanged = false;
 };
 
 } // namespace
