@@ -52,14 +52,17 @@ with_firebird_group() {
 install_program() {
     mkdir -p "$PROGRAM_DIR"
     # Program files are replaced; the database and the settings files are never touched.
-    cp -f "$BUILD/bin/salvoria" "$BUILD/bin/salvoria-createdb" "$PROGRAM_DIR/"
+    cp -f "$BUILD/bin/salvoria" "$BUILD/bin/salvoria-createdb" "$BUILD/bin/salvoria-upgrade-passwords" \
+        "$PROGRAM_DIR/"
     rm -rf "$PROGRAM_DIR/Doku"
     cp -r "$BUILD/bin/Doku" "$PROGRAM_DIR/Doku"
-    cp -f "$ROOT"/db/*.sql "$PROGRAM_DIR/"
+    cp -f "$ROOT"/db/*.sql "$ROOT"/db/*.sh "$PROGRAM_DIR/"
     # The program has no built-in database account; it reads it from GB.INI. Embedded Firebird
     # does not check the password, but it holds one, so only the owner may read the file.
-    if [ ! -e "$PROGRAM_DIR/GB.INI" ]; then
-        (umask 077 && printf '[DATENBANK]\nBenutzer=SYSDBA\nKennwort=tulipcorn\n' > "$PROGRAM_DIR/GB.INI")
+    # A GB.INI from an older installation may lack the account: it is added, nothing else changes.
+    if ! grep -qi '^\[DATENBANK\]' "$PROGRAM_DIR/GB.INI" 2>/dev/null; then
+        (umask 077 && printf '\n[DATENBANK]\nBenutzer=SYSDBA\nKennwort=tulipcorn\n' >> "$PROGRAM_DIR/GB.INI")
+        chmod 600 "$PROGRAM_DIR/GB.INI"
     fi
     if [ ! -e "$PROGRAM_DIR/gb.fdb" ]; then
         with_firebird_group "$PROGRAM_DIR/salvoria-createdb" "$PROGRAM_DIR/gb.fdb"
