@@ -63,6 +63,7 @@ TMainForm::TMainForm(const SignedInUser& user, const QString& programDir, Comman
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusLine"));
     setStatusBar(status);
+    look::scaleToScreen(this);
 
     m_multilanguage = new TMultilanguage(this);
     m_multilanguage->setScript(multilanguage::readScript(QStringLiteral(":/lang/mainwindow.lang")));
