@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -382,8 +381,7 @@ void TMainForm::voreinstellungen()
 
 void TMainForm::druckerEinrichten()
 {
-    QPageSetupDialog dialog(&sharedPrinter(), this);
-    modal::exec(dialog);
+    setUpSharedPrinter(this);
 }
 
 void TMainForm::hilfeInhalt()
