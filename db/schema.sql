@@ -5,9 +5,15 @@
 -- then run (this file is ISO 8859-1 text, like the database):
 --   isql-fb -q -b -ch ISO8859_1 -i db/schema.sql <database>
 --
--- Text columns use the database's ISO8859_1 collation, which is binary, so keys that
--- differ only in letter case stay distinct. Decimal quantities are stored times 100
--- in NUMERIC(18,2) so that reads like (X/100) keep two decimals.
+-- Text columns use the German collation DE_DE: lists sort as German users expect
+-- ("adler" beside "Adler", "Ärger" beside "Arger"), and an index on a column serves its
+-- order. Equality stays exact, so keys that differ only in letter case stay distinct.
+-- Decimal quantities are stored times 100 in NUMERIC(18,2) so that reads like (X/100)
+-- keep two decimals.
+
+-- Every text column created from here on takes the German collation.
+ALTER CHARACTER SET ISO8859_1 SET DEFAULT COLLATION DE_DE;
+COMMIT;
 
 
 -- People whose health is kept, also the persons behind users

@@ -1,6 +1,7 @@
 #include "ListFrame.h"
 
 #include "widgets/Logo.h"
+#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/DbNavigator.h"
 
@@ -27,9 +28,12 @@ ListFrame::ListFrame(QDialog* window, const std::vector<GridColumn>& columns, co
 {
     panel = new QWidget(window);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFixedHeight(65);
-    bar = new QHBoxLayout(panel);
-    bar->setContentsMargins(8, 4, 8, 4);
+    panel->setMinimumHeight(65);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(8, 4, 8, 4);
+    bar = new QHBoxLayout;
+    rows->addLayout(bar);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(productLogo(44));
@@ -55,6 +59,7 @@ ListFrame::ListFrame(QDialog* window, const std::vector<GridColumn>& columns, co
 
 void openMaximised(QDialog* window)
 {
+    look::scaleToScreen(window);
     if (const QScreen* screen = window->screen())
         window->resize(screen->availableGeometry().size());
     window->setWindowState(Qt::WindowMaximized);

@@ -11,16 +11,19 @@ class DbNavigator;
 class QDialog;
 class QHBoxLayout;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 // What every list window shares: a coloured top panel ("Panel1") with the picture, the
 // close button and the record navigator, and the grid ("DBAdvStringGrid1") filling the
-// rest. The window adds its own buttons to the bar and decides what closing means.
+// rest. The window adds its own buttons to the bar, or a further row below it, and decides
+// what closing means.
 struct ListFrame {
     ListFrame(QDialog* window, const std::vector<GridColumn>& columns, const QString& pictureHint = {});
 
     QWidget* panel;
     QHBoxLayout* bar;
+    QVBoxLayout* rows; // the bar is the first
     QToolButton* close;
     DbNavigator* navigator;
     DataGrid* grid;
@@ -30,5 +33,6 @@ struct ListFrame {
 QToolButton* makeToolButton(const char* objectName, const QString& hint, QStyle::StandardPixmap icon,
                             QWidget* parent);
 
-// Lists open maximised; where no window manager maximises, as large as the screen.
+// Lists scale their controls to the screen and open maximised; where no window manager
+// maximises, as large as the screen.
 void openMaximised(QDialog* window);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -75,14 +76,17 @@ void OverviewWindow::buildWindow()
     bar->addWidget(m_sort);
     bar->addSpacing(12);
     if (m_type.patientBinding.isBound()) {
+        // A row of its own: beside the buttons the bar would be wider than the screen.
+        auto* patientRow = new QHBoxLayout;
+        frame.rows->addLayout(patientRow);
         auto* label = new QLabel(QStringLiteral("Patient:"), m_panel);
         label->setObjectName(QStringLiteral("Label2"));
-        bar->addWidget(label);
+        patientRow->addWidget(label);
         m_patients = new QComboBox(m_panel);
         m_patients->setObjectName(QStringLiteral("ComboBox2"));
         m_patients->setMinimumWidth(200);
-        bar->addWidget(m_patients);
-        bar->addSpacing(12);
+        patientRow->addWidget(m_patients);
+        patientRow->addStretch();
     }
     m_search = pushButton("BitBtn2", QStringLiteral("&Suchen nach:"), QString(), m_panel);
     m_search->setObjectName(m_type.searchButton);

@@ -104,6 +104,7 @@ struct Criterion {
     QStringList entries;           // FlagOfEntry: the fixed entries ...
     QStringList entryColumns;      // ... and the column each stands for
     bool orderByChosenEntry = false; // the radio button orders by the chosen entry's column
+    QString heading;                 // a heading line above the criterion ("Geburtsdatum:")
 };
 
 // Some editors look the entered record up before they ask to save: when no stored row has
@@ -180,6 +181,7 @@ struct RecordType {
     QString searchCaption;
     QString searchHeading = QStringLiteral("Sortiert nach:");
     std::vector<Criterion> criteria;
+    QString searchStartField; // the criterion the focus starts in; empty: the first
     QString defaultSearchOrder;
     QString nothingEntered; // "Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet."
 

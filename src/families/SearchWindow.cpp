@@ -39,8 +39,12 @@ SearchWindow::SearchWindow(const RecordType& type, QWidget* parent)
     m_context.suchBedingung.clear();
     m_context.suchSortierung.clear();
     buildWindow();
-    if (!m_inputs.empty())
-        m_inputs.front()->setFocus();
+    QWidget* start = m_inputs.empty() ? nullptr : m_inputs.front();
+    for (QWidget* input : m_inputs)
+        if (input->objectName() == m_type.searchStartField)
+            start = input;
+    if (start)
+        start->setFocus();
 }
 
 void SearchWindow::buildWindow()
@@ -86,6 +90,13 @@ void SearchWindow::buildWindow()
         input->setObjectName(criterion.control);
         input->setMinimumWidth(240);
         m_inputs.push_back(input);
+        if (!criterion.heading.isEmpty()) {
+            auto* heading = new QLabel(criterion.heading, this);
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            grid->addWidget(heading, row++, 0, 1, 2);
+        }
         grid->addWidget(new QLabel(criterion.label, this), row, 0, Qt::AlignRight);
         grid->addWidget(input, row, 1);
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QSize;
 class QWidget;
 
 // Colours and screen rules that recur across the windows, kept in one place.
@@ -29,10 +30,14 @@ QColor navy();
 // Colours a panel's background (auto-filled) with the given colour.
 void paintBackground(QWidget* widget, const QColor& colour);
 
-// The windows are laid out for 1024 x 768. On another screen a window scales its client
-// size by height/768 and width/1024 and its controls by width/1024, once, at creation.
+// The windows are laid out for 1024 x 768. On another screen a window grows or shrinks once,
+// at creation, by one factor for both directions: the smaller of screen width / 1024 and
+// screen height / 768, so it keeps its proportions and stays on the screen. The screen is
+// measured as Qt reports it, in device-independent pixels, so its dpi setting counts too.
+double screenFactor(const QSize& screen);
 void scaleToScreen(QWidget* window);
-// The same rule with an explicit screen size, so it can be checked without such a screen.
-void scaleForScreen(QWidget* window, int screenWidth, int screenHeight);
+// Fonts, explicit control sizes, icons and layout spacing follow the factor; the window
+// takes its design size times the factor, but never less than its layout then needs.
+void scaleBy(QWidget* window, double factor);
 
 } // namespace look

@@ -1,4 +1,5 @@
 #include "DoctorWorld.h"
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -153,6 +156,32 @@ private slots:
         QCOMPARE(gridTexts(*overview.grid(), QStringLiteral("NAME")), names);
         QCOMPARE(overview.grid()->currentRow(), 1);
         QCOMPARE(dialogs.shown(), QStringList());
+    }
+
+    // Names sort as a German reader looks them up: letter case and umlauts do not move a
+    // name to the end; the printed list keeps that order.
+    void listAndPrintSortAsGermanReadersExpect()
+    {
+        for (const char* name : { "Zander", "adler", "Ärger", "Adler", "Bach", "zu Salm" })
+            m_world->insertDoctor({ { QStringLiteral("NAME"), QString::fromUtf8(name) },
+                                    { QStringLiteral("GELOESCHT"), "N" } });
+        const QStringList german { "adler", "Adler", "Ärger", "Bach", "Zander", "zu Salm" };
+        TArztForm overview;
+        overview.show();
+        QCOMPARE(gridTexts(*overview.grid(), QStringLiteral("NAME")), german);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aerzte.pdf"));
+        QVERIFY(TPRN_ArztUebsForm().saveAsPdf(overview.currentStatement(), path));
+        const QString page = pdfPages(path).join(QLatin1Char('\n'));
+        qsizetype at = 0;
+        for (const QString& name : german) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(name),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+            const qsizetype found = page.indexOf(word, at);
+            QVERIFY2(found >= at, qPrintable(name));
+            at = found + 1;
+        }
     }
 
     void rowsAlternateAndTheClickedRowIsGreen()

@@ -318,6 +318,24 @@ private slots:
         QCOMPARE(modal->opened().size(), 1);
     }
 
+    // The choices of a search list sort as a German reader expects, not by letter codes.
+    void theSpecialtyListSortsAsGermanReadersExpect()
+    {
+        for (const char* value : { "anästhesie", "Ärztliche Psychotherapie" })
+            m_world->execute(QStringLiteral("insert into FACHARZT (FACHARZT) values (:VALUE)"),
+                             { { QStringLiteral("VALUE"), QString::fromUtf8(value) } });
+        TArztForm overview;
+        QVERIFY(showActive(overview));
+        QStringList first;
+        searchFrom(m_world->modal(), overview, [&](QDialog& search) {
+            auto* list = find<QComboBox>(search, QStringLiteral("ComboBox1"));
+            for (int i = 0; i < 4; ++i)
+                first << list->itemText(i);
+            search.reject();
+        });
+        QCOMPARE(first, (QStringList { "Allgemeinmedizin", "anästhesie", "Ärztliche Psychotherapie", "Augenheilkunde" }));
+    }
+
 private:
     std::unique_ptr<DoctorWorld> m_world;
 };

@@ -190,6 +190,39 @@ private slots:
         QCOMPARE(column(overview.grid(), 2), names);
     }
 
+    // The patient search opens in the name field, and the birth year, month and day stand
+    // under their heading "Geburtsdatum:".
+    void searchStartsInTheNameWithTheBirthDateUnderItsHeading()
+    {
+        ScriptedDialogs::Guard dialogs;
+        ScriptedModal::Guard modal;
+        open(1, QStringLiteral("1"), true);
+        TPatientForm overview;
+        QString focus;
+        QRect heading;
+        QRect telephone;
+        QRect year;
+        modal->then([&](QDialog& search) {
+            focus = search.focusWidget() ? search.focusWidget()->objectName() : QString();
+            for (const QLabel* label : search.findChildren<QLabel*>()) {
+                if (!label->isVisible())
+                    continue;
+                if (label->text() == QLatin1String("Geburtsdatum:"))
+                    heading = label->geometry();
+                if (label->text() == QLatin1String("Telefon:"))
+                    telephone = label->geometry();
+                if (label->text() == QLatin1String("Jahr:"))
+                    year = label->geometry();
+            }
+            search.reject();
+        });
+        overview.BitBtn2Click();
+        QCOMPARE(focus, QStringLiteral("Edit2"));
+        QVERIFY2(heading.isValid(), "no heading \"Geburtsdatum:\"");
+        QVERIFY(telephone.bottom() < heading.top());
+        QVERIFY(heading.bottom() < year.top());
+    }
+
     void insurerDetailsShowTheChosenInsurer()
     {
         ScriptedModal::Guard modal;

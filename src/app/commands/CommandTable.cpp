@@ -64,6 +64,14 @@ bool CommandTable::run(CommandKind kind, const QString& item, QWidget* parent, c
     return true;
 }
 
+std::vector<std::pair<CommandKind, QString>> CommandTable::commands() const
+{
+    std::vector<std::pair<CommandKind, QString>> all;
+    for (const auto& [command, opener] : m_openers)
+        all.push_back(command);
+    return all;
+}
+
 void CommandTable::addShellCommand(const QString& name, WindowOpener opener)
 {
     m_shellCommands[name] = std::move(opener);
@@ -72,6 +80,14 @@ void CommandTable::addShellCommand(const QString& name, WindowOpener opener)
 bool CommandTable::hasShellCommand(const QString& name) const
 {
     return m_shellCommands.count(name) > 0;
+}
+
+QStringList CommandTable::shellCommands() const
+{
+    QStringList names;
+    for (const auto& [name, opener] : m_shellCommands)
+        names << name;
+    return names;
 }
 
 bool CommandTable::runShellCommand(const QString& name, QWidget* parent, const SignedInUser& user) const
@@ -92,4 +108,12 @@ const ShellWindow* CommandTable::shellWindow(const QString& name) const
 {
     const auto window = m_shellWindows.find(name);
     return window == m_shellWindows.end() ? nullptr : &window->second;
+}
+
+QStringList CommandTable::shellWindows() const
+{
+    QStringList names;
+    for (const auto& [name, window] : m_shellWindows)
+        names << name;
+    return names;
 }

@@ -3,8 +3,11 @@
 #include "app/session/SignedInUser.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -38,14 +41,19 @@ public:
     // window. False when refused or not available.
     bool run(CommandKind kind, const QString& item, QWidget* parent, const SignedInUser& user) const;
 
+    // Every command entered, in a fixed order.
+    std::vector<std::pair<CommandKind, QString>> commands() const;
+
     // Modal windows of the shell itself, such as the appointment overview ("Termine").
     void addShellCommand(const QString& name, WindowOpener opener);
     bool runShellCommand(const QString& name, QWidget* parent, const SignedInUser& user) const;
     bool hasShellCommand(const QString& name) const;
+    QStringList shellCommands() const;
 
     // The windows of the large buttons "Auswertung" and "Terminplanung".
     void addShellWindow(const QString& name, ShellWindow window);
     const ShellWindow* shellWindow(const QString& name) const;
+    QStringList shellWindows() const;
 
 private:
     std::map<std::pair<CommandKind, QString>, WindowOpener> m_openers;

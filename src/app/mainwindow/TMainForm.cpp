@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -63,6 +62,7 @@ TMainForm::TMainForm(const SignedInUser& user, const QString& programDir, Comman
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusLine"));
     setStatusBar(status);
+    look::scaleToScreen(this);
 
     m_multilanguage = new TMultilanguage(this);
     m_multilanguage->setScript(multilanguage::readScript(QStringLiteral(":/lang/mainwindow.lang")));
@@ -381,8 +381,7 @@ void TMainForm::voreinstellungen()
 
 void TMainForm::druckerEinrichten()
 {
-    QPageSetupDialog dialog(&sharedPrinter(), this);
-    modal::exec(dialog);
+    setUpSharedPrinter(this);
 }
 
 void TMainForm::hilfeInhalt()

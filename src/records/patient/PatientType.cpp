@@ -116,6 +116,8 @@ RecordType describe()
                                           "where P.KIDNR=K.KIDNR order by K.KIDNR"),
                            { QStringLiteral("KASSENAME") }, QStringLiteral("KIDNR") },
                          "P.KIDNR");
+    Criterion year = criterion("Edit7", "Jahr:", ConditionShape::Year, "P.GEBDATUM");
+    year.heading = QStringLiteral("Geburtsdatum:");
     Criterion month = criterion("ComboBox2", "Monat:", ConditionShape::Month, "P.GEBDATUM");
     month.entries = months;
     Criterion day = criterion("ComboBox3", "Tag:", ConditionShape::Day, "P.GEBDATUM");
@@ -127,10 +129,11 @@ RecordType describe()
         criterion("Edit4", "Ort:", ConditionShape::ContainsUpper, "P.ORT", {}, "P.ORT"),
         criterion("Edit5", "Straße:", ConditionShape::ContainsUpper, "P.STRASSE", {}, "P.STRASSE"),
         criterion("Edit6", "Telefon:", ConditionShape::Contains, "P.TELEFON1"),
-        criterion("Edit7", "Jahr:", ConditionShape::Year, "P.GEBDATUM"),
+        year,
         month,
         day,
     };
+    type.searchStartField = QStringLiteral("Edit2");
     type.defaultSearchOrder = QStringLiteral("P.NAME");
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher erfolgt \"Abbruch\" !");
 

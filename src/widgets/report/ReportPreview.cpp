@@ -9,6 +9,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 
 namespace report {
@@ -35,6 +37,12 @@ void showPreview(ReportRenderer& renderer, QWidget* parent, const QString& capti
         QObject::connect(save, &QAction::triggered, &dialog, [&renderer, &dialog] { savePdfAs(renderer, &dialog); });
     }
 
+    // Restored from maximised, the window system gives back the size the window had before;
+    // without one of its own the preview would shrink to a strip as wide as its tool bar.
+    if (const QScreen* screen = dialog.screen()) {
+        const QRect available = screen->availableGeometry();
+        dialog.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 0.8, available));
+    }
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     modal::exec(dialog);
 }

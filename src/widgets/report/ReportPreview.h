@@ -8,9 +8,9 @@ namespace report {
 
 class ReportRenderer;
 
-// The print preview on the shared printer: opens maximised and zoomed to fit the window;
-// the user pages, prints or saves a PDF file from there. Every drawing runs through the
-// rows again. Returns when the user leaves the preview.
+// The print preview on the shared printer: opens maximised and zoomed to fit the window,
+// and restores to four fifths of the screen; the user pages, prints or saves a PDF file
+// from there. Every drawing runs through the rows again. Returns when the user leaves it.
 void showPreview(ReportRenderer& renderer, QWidget* parent = nullptr,
                  const QString& caption = QStringLiteral("Druckvorschau"));
 

@@ -10,8 +10,15 @@
 #include "records/arzt/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 
+#include "widgets/SharedPrinter.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace shelltest;
 
@@ -280,6 +287,57 @@ private slots:
 
         QCOMPARE(m_recorder->calls().size(), granted ? 1 : 0);
         QCOMPARE(dialogs->messages(), granted ? QStringList() : QStringList { refusal });
+    }
+
+    // "Drucker einrichten" and "Druckereinstellungen": the printer is chosen first, then
+    // the page of the printer chosen; leaving the printer dialog leaves the page alone.
+    void printerSetUpChoosesThePrinterThenItsPage_data()
+    {
+        QTest::addColumn<bool>("speedButton");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("menu, taken") << false << true;
+        QTest::newRow("menu, left") << false << false;
+        QTest::newRow("speed button, taken") << true << true;
+        QTest::newRow("speed button, left") << true << false;
+    }
+    void printerSetUpChoosesThePrinterThenItsPage()
+    {
+        QFETCH(bool, speedButton);
+        QFETCH(bool, taken);
+        TMainForm main(userWithAllRights(), m_folder.path(), *m_table);
+        testsupport::ScriptedModal::Guard modal;
+        QStringList printers;
+        QString takeButton;
+        modal->then([&](QDialog& dialog) {
+            auto* choice = qobject_cast<QPrintDialog*>(&dialog);
+            QVERIFY(choice);
+            QCOMPARE(choice->printer(), &sharedPrinter());
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Drucker einrichten"));
+            // The list of printers the user chooses from.
+            for (const QComboBox* list : dialog.findChildren<QComboBox*>())
+                if (list->objectName() == QLatin1String("printers"))
+                    for (int i = 0; i < list->count(); ++i)
+                        printers << list->itemText(i);
+            takeButton = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+            dialog.done(taken ? QDialog::Accepted : QDialog::Rejected);
+        });
+        modal->then([&](QDialog& dialog) {
+            auto* page = qobject_cast<QPageSetupDialog*>(&dialog);
+            QVERIFY(page);
+            QCOMPARE(page->printer(), &sharedPrinter());
+            dialog.accept();
+        });
+
+        if (speedButton)
+            control<QToolButton>(main, QStringLiteral("SpeedButton5"))->click();
+        else
+            action(main, QStringLiteral("DruckerEinrichten1"))->trigger();
+
+        QVERIFY2(!printers.isEmpty(), "no printer to choose from");
+        QCOMPARE(takeButton, QStringLiteral("OK"));
+        const QStringList expected = taken ? QStringList { QStringLiteral("QPrintDialog"), QStringLiteral("QPageSetupDialog") }
+                                           : QStringList { QStringLiteral("QPrintDialog") };
+        QCOMPARE(modal->opened(), expected);
     }
 
 private:

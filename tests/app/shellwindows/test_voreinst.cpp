@@ -277,7 +277,8 @@ void TestVoreinst::handedOverLanguageTranslatesAndGermanRestores()
     auto* pages = control<QTabWidget>(form, "PageControl1");
     QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(control<QPushButton>(form, "Button1")->text(), QStringLiteral("&Save"));
-    QCOMPARE(control<QPushButton>(form, "Button2")->text(), QStringLiteral("Cancel"));
+    // Both buttons keep an access key in both languages.
+    QCOMPARE(control<QPushButton>(form, "Button2")->text(), QStringLiteral("&Cancel"));
     QCOMPARE(pages->tabText(0), QStringLiteral("Print"));
     QCOMPARE(pages->tabText(3), QStringLiteral("Dates"));
     QCOMPARE(control<QRadioButton>(form, "RadioButton10")->text(),
@@ -287,6 +288,7 @@ void TestVoreinst::handedOverLanguageTranslatesAndGermanRestores()
     form.multilanguage()->setLanguage(QStringLiteral("Deutsch"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Voreinstellungen"));
     QCOMPARE(control<QPushButton>(form, "Button1")->text(), QStringLiteral("&Speichern"));
+    QCOMPARE(control<QPushButton>(form, "Button2")->text(), QStringLiteral("&Abbruch"));
     QCOMPARE(pages->tabText(0), QStringLiteral("Drucken"));
     QCOMPARE(control<QRadioButton>(form, "RadioButton10")->text(),
              QStringLiteral("dieses Jahr und die nächsten Jahre, ab heute"));

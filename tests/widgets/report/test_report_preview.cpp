@@ -66,6 +66,29 @@ private slots:
         QCOMPARE(renderer.pageCount(), 2);
     }
 
+    // Restored from maximised, the preview keeps a size to work in, on the screen: the
+    // size it was given before it was maximised, which the window system restores.
+    void previewRestoredIsLargeEnoughToReadAPage()
+    {
+        testsupport::ScriptedModal::Guard modal;
+        TableRowSource rows = names(3);
+        ReportRenderer renderer(nameList().build(), rows);
+        QRect restored;
+        QRect screen;
+        modal->then([&](QDialog& dialog) {
+            restored = dialog.normalGeometry();
+            screen = dialog.screen()->availableGeometry();
+            dialog.reject();
+        });
+        showPreview(renderer);
+        const QString sizes = QStringLiteral("restores to %1x%2 at %3,%4 on a screen of %5x%6")
+                                  .arg(restored.width()).arg(restored.height()).arg(restored.x()).arg(restored.y())
+                                  .arg(screen.width()).arg(screen.height());
+        QVERIFY2(restored.width() >= screen.width() * 2 / 3 && restored.height() >= screen.height() * 2 / 3,
+                 qPrintable(sizes));
+        QVERIFY2(screen.contains(restored), qPrintable(sizes));
+    }
+
     void previewSavesAPdfFile()
     {
         QTemporaryDir dir;

@@ -1,0 +1,139 @@
+#include "Look.h"
+
+#include <QAbstractButton>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QToolBar>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace look {
+namespace {
+
+int scaled(int length, double factor)
+{
+    return int(std::lround(length * factor));
+}
+
+QSize scaled(const QSize& size, double factor)
+{
+    return QSize(scaled(size.width(), factor), scaled(size.height(), factor));
+}
+
+// A limit of QWIDGETSIZE_MAX means "none" and stays so.
+int scaledLimit(int length, double factor)
+{
+    return length >= QWIDGETSIZE_MAX ? length : scaled(length, factor);
+}
+
+QFont scaled(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, scaled(font.pixelSize(), factor)));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+void scaleLayout(QLayout* layout, double factor)
+{
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(scaled(margins.left(), factor), scaled(margins.top(), factor),
+                               scaled(margins.right(), factor), scaled(margins.bottom(), factor));
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        grid->setHorizontalSpacing(scaled(grid->horizontalSpacing(), factor));
+        grid->setVerticalSpacing(scaled(grid->verticalSpacing(), factor));
+    } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        form->setHorizontalSpacing(scaled(form->horizontalSpacing(), factor));
+        form->setVerticalSpacing(scaled(form->verticalSpacing(), factor));
+    } else if (layout->spacing() > 0) {
+        layout->setSpacing(scaled(layout->spacing(), factor));
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        QSpacerItem* spacer = layout->itemAt(i)->spacerItem();
+        if (!spacer)
+            continue;
+        const QSizePolicy policy = spacer->sizePolicy();
+        const QSize size = scaled(spacer->sizeHint(), factor);
+        spacer->changeSize(size.width(), size.height(), policy.horizontalPolicy(), policy.verticalPolicy());
+    }
+    layout->invalidate();
+}
+
+void scaleControl(QWidget* control, double factor)
+{
+    const QSize minimum = control->minimumSize();
+    const QSize maximum = control->maximumSize();
+    control->setMinimumSize(scaled(minimum, factor));
+    control->setMaximumSize(scaledLimit(maximum.width(), factor), scaledLimit(maximum.height(), factor));
+    if (auto* label = qobject_cast<QLabel*>(control); label && !label->pixmap().isNull())
+        label->setPixmap(label->pixmap().scaled(scaled(label->pixmap().size(), factor), Qt::KeepAspectRatio,
+                                                Qt::SmoothTransformation));
+    if (auto* bar = qobject_cast<QToolBar*>(control))
+        bar->setIconSize(scaled(bar->iconSize(), factor));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control);
+             button && !qobject_cast<QToolBar*>(button->parentWidget())) // those follow their bar
+        button->setIconSize(scaled(button->iconSize(), factor));
+}
+
+} // namespace
+
+double screenFactor(const QSize& screen)
+{
+    return std::min(screen.width() / 1024.0, screen.height() / 768.0);
+}
+
+void scaleToScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        scaleBy(window, screenFactor(screen->size()));
+}
+
+void scaleBy(QWidget* window, double factor)
+{
+    if (qFuzzyCompare(factor, 1.0))
+        return;
+    // A window not sized by its code yet has the size its layout asks for.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    const QSize design = window->size();
+    const bool fixed = window->minimumSize() == window->maximumSize();
+
+    // The window's own controls, not those of the windows it owns.
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->window() == window)
+            controls << child;
+
+    // Every control takes its own font size times the factor, so a title set larger than
+    // the body text stays larger; the sizes are all read before any is changed.
+    QList<std::pair<QWidget*, QFont>> fonts { { window, window->font() } };
+    for (QWidget* control : controls)
+        fonts.append({ control, control->font() });
+    for (const auto& [widget, font] : fonts)
+        widget->setFont(scaled(font, factor));
+
+    for (QWidget* control : controls)
+        scaleControl(control, factor);
+    for (QLayout* layout : window->findChildren<QLayout*>())
+        if (layout->parentWidget() && layout->parentWidget()->window() == window)
+            scaleLayout(layout, factor);
+
+    QSize size = scaled(design, factor);
+    if (window->layout())
+        size = size.expandedTo(fixed ? window->sizeHint() : window->minimumSizeHint());
+    if (fixed) {
+        window->setFixedSize(size);
+        return;
+    }
+    window->setMinimumSize(scaled(window->minimumSize(), factor));
+    window->resize(size);
+}
+
+} // namespace look
