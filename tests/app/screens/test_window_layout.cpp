@@ -186,7 +186,8 @@ private:
             }
         };
         pressShownButtons();
-        for (const QPointer<QTabWidget>& tabs : window.findChildren<QTabWidget*>()) {
+        for (QTabWidget* found : window.findChildren<QTabWidget*>()) {
+            const QPointer<QTabWidget> tabs(found);
             for (int page = 0; tabs && page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
                 pressShownButtons();
