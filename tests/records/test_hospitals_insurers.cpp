@@ -378,8 +378,9 @@ private slots:
             press(search, QStringLiteral("Button1"));
         });
         press(overview, QStringLiteral("BitBtn2"));
-        // Every insurer is offered by name, the deleted one too, without a blank entry.
-        QCOMPARE(offered, (QStringList { "AOK Bayern", "Alte Kasse", "Barmer", "DAK" }));
+        // Every insurer is offered by name in German order, the deleted one too, without a
+        // blank entry.
+        QCOMPARE(offered, (QStringList { "Alte Kasse", "AOK Bayern", "Barmer", "DAK" }));
         QCOMPARE(gridTexts(*overview.grid(), QStringLiteral("KASSENAME")), QStringList { "AOK Bayern" });
 
         // Without an order chosen the list is sorted by the contact person's surname.
