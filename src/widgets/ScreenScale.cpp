@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -65,12 +66,30 @@ void scaleLayout(QLayout* layout, double factor)
     layout->invalidate();
 }
 
+// The columns and rows of a list grow with their text; on a smaller screen they keep
+// their width and the list scrolls.
+void scaleSections(QHeaderView* header, double factor)
+{
+    if (header->orientation() == Qt::Vertical) {
+        const int size = header->defaultSectionSize();
+        header->setDefaultSectionSize(std::max({ size, scaled(size, factor), header->fontMetrics().height() + 2 }));
+        return;
+    }
+    for (int section = 0; section < header->count(); ++section) {
+        const int size = header->sectionSize(section);
+        if (!header->isSectionHidden(section))
+            header->resizeSection(section, std::max({ size, scaled(size, factor), header->sectionSizeHint(section) }));
+    }
+}
+
 void scaleControl(QWidget* control, double factor)
 {
     const QSize minimum = control->minimumSize();
     const QSize maximum = control->maximumSize();
     control->setMinimumSize(scaled(minimum, factor));
     control->setMaximumSize(scaledLimit(maximum.width(), factor), scaledLimit(maximum.height(), factor));
+    if (auto* header = qobject_cast<QHeaderView*>(control))
+        scaleSections(header, factor);
     if (auto* label = qobject_cast<QLabel*>(control); label && !label->pixmap().isNull())
         label->setPixmap(label->pixmap().scaled(scaled(label->pixmap().size(), factor), Qt::KeepAspectRatio,
                                                 Qt::SmoothTransformation));

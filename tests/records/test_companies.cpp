@@ -449,7 +449,7 @@ private slots:
             chosenAfterClearing = list->currentIndex();
             press(search, QStringLiteral("Button2"));
         });
-        // Deleted companies too, as the table holds them, in German order.
+        // Deleted companies too, as the table holds them, in German order (blanks do not count).
         QStringList expected { "Alpha", "Alphabet", "Alpha Pharma", "Beta", "O'Brien & Co", "Wegner" };
         const int none = c.companyListBlank ? int(expected.size()) : -1;
         if (c.companyListBlank)

@@ -378,7 +378,8 @@ private slots:
             press(search, QStringLiteral("Button1"));
         });
         press(overview, QStringLiteral("BitBtn2"));
-        // Every insurer is offered by name, the deleted one too, without a blank entry, in German order.
+        // Every insurer is offered by name in German order, the deleted one too, without a
+        // blank entry.
         QCOMPARE(offered, (QStringList { "Alte Kasse", "AOK Bayern", "Barmer", "DAK" }));
         QCOMPARE(gridTexts(*overview.grid(), QStringLiteral("KASSENAME")), QStringList { "AOK Bayern" });
 

@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTabBar>
+#include <QTableView>
 #include <QWidget>
 
 namespace testsupport {
@@ -73,6 +75,22 @@ bool looksInto(const QWidget* widget)
              || qobject_cast<const QLabel*>(widget) || qobject_cast<const QProgressBar*>(widget));
 }
 
+// A list's column titles are read in full.
+void checkColumnTitles(const QHeaderView* header, QStringList& faults)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) >= header->sectionSizeHint(section))
+            continue;
+        faults << QStringLiteral("column title \"%1\" of %2 is cut: %3 wide, needs %4")
+                      .arg(header->model()->headerData(section, Qt::Horizontal).toString(),
+                           describe(header->parentWidget()))
+                      .arg(header->sectionSize(section))
+                      .arg(header->sectionSizeHint(section));
+    }
+}
+
 void checkChildren(const QWidget* parent, QStringList& faults)
 {
     QList<const QWidget*> shown;
@@ -83,6 +101,8 @@ void checkChildren(const QWidget* parent, QStringList& faults)
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QWidget* child = shown[i];
+        if (const auto* view = qobject_cast<const QTableView*>(child))
+            checkColumnTitles(view->horizontalHeader(), faults);
         if (!parent->rect().contains(child->geometry()))
             faults << QStringLiteral("%1 at %2 reaches out of %3 (%4)")
                           .arg(describe(child), rectText(child->geometry()), describe(parent), rectText(parent->rect()));

@@ -100,8 +100,9 @@ void DataGrid::applyColumnWidths()
     for (int c = 0; c < int(columns.size()); ++c) {
         const int width = columns[size_t(c)].width;
         setColumnHidden(c, width <= 0);
+        // A column is never narrower than its title, so no title is cut.
         if (width > 0)
-            setColumnWidth(c, width);
+            setColumnWidth(c, qMax(width, horizontalHeader()->sectionSizeHint(c)));
     }
 }
 

@@ -29,7 +29,8 @@ public:
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;
 
-    // Titles, widths and formats of columns 1..n; forgets the rows.
+    // Titles, widths and formats of columns 1..n; forgets the rows. A column is never
+    // narrower than its title.
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const;
 

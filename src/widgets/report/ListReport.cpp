@@ -75,8 +75,10 @@ ReportModel ListReport::build() const
     for (const ListColumn& column : columns) {
         const double columnWidth = qMax(0.0, column.width) * scale;
         const double textWidth = qMax(0.0, columnWidth - 2 * cellPadding);
+        TextStyle title = arial(10, true, column.alignment | Qt::AlignVCenter);
+        title.shrinkToFit = true;
         header.elements.push_back(Label { QRectF(x + cellPadding, 0.5, textWidth, headerHeight - 1.5), column.header,
-                                          arial(10, true, column.alignment | Qt::AlignVCenter) });
+                                          title });
         detail.elements.push_back(Field { QRectF(x + cellPadding, 0, textWidth, detailHeight),
                                           column.fields.split(QLatin1Char(' '), Qt::SkipEmptyParts), column.format,
                                           arial(9, false, column.alignment | Qt::AlignVCenter) });

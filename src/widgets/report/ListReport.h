@@ -16,7 +16,8 @@ struct ListColumn {
 // The print list of a record overview: the title (Arial, bold and underlined, 19 pixels)
 // with the program's picture at the top right, one header over each column, one line
 // per row, and a footer with the print date and time and the page number. Columns
-// wider than the page together are narrowed in proportion; long texts are cut.
+// wider than the page together are narrowed in proportion; a long column title is set
+// smaller, long texts in the rows are cut.
 struct ListReport {
     QString title;
     QImage picture; // none when null

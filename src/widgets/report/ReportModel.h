@@ -34,6 +34,9 @@ struct TextStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Without it a text that is too long is cut with an ellipsis, so it never spills.
     bool wordWrap = false;
+    // A single line too long for its place is set in a smaller font (down to half its size)
+    // before it is cut: column titles are read in full.
+    bool shrinkToFit = false;
 };
 
 enum class Format {

@@ -58,8 +58,17 @@ void TextPainter::draw(QPainter& painter, const TextStyle& style, const QRectF& 
 {
     if (text.isEmpty())
         return;
-    const Prepared& prepared = prepare(style.font);
     const QRectF rect = toUnits(rectMm);
+    QString shown = style.wordWrap ? text : singleLine(text);
+    const Prepared* fitting = &prepare(style.font);
+    if (style.shrinkToFit && !style.wordWrap) {
+        Font smaller = style.font;
+        while (fitting->metrics.horizontalAdvance(shown) > rect.width() && smaller.size * 0.95 >= style.font.size / 2) {
+            smaller.size *= 0.95;
+            fitting = &prepare(smaller);
+        }
+    }
+    const Prepared& prepared = *fitting;
     painter.setFont(prepared.qfont);
     painter.setPen(style.colour);
     if (style.wordWrap) {
@@ -67,7 +76,6 @@ void TextPainter::draw(QPainter& painter, const TextStyle& style, const QRectF& 
         return;
     }
 
-    QString shown = singleLine(text);
     qreal width = prepared.metrics.horizontalAdvance(shown);
     if (width > rect.width()) {
         shown = prepared.metrics.elidedText(shown, Qt::ElideRight, rect.width());

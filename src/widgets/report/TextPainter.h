@@ -21,8 +21,9 @@ class TextPainter {
 public:
     // Millimetres a word-wrapped text needs at the given width.
     double wrappedHeight(const TextStyle& style, const QString& text, double widthMm);
-    // Draws into a rectangle in millimetres. A single-line text that is too wide is cut
-    // with an ellipsis; a word-wrapped one is clipped at the rectangle's bottom.
+    // Draws into a rectangle in millimetres. A single-line text that is too wide is set
+    // smaller when its style shrinks to fit, and cut with an ellipsis when it still does
+    // not fit; a word-wrapped one is clipped at the rectangle's bottom.
     void draw(QPainter& painter, const TextStyle& style, const QRectF& rectMm, const QString& text);
 
 private:

@@ -259,6 +259,32 @@ private slots:
         QVERIFY(line.count(QLatin1Char('W')) < 30);
     }
 
+    // A column title is never cut: one too long for its column is set smaller, in full.
+    void headersTooWideForTheirColumnAreShownWhole()
+    {
+        ListReport list;
+        list.title = QStringLiteral("Liste");
+        list.columns = { { QStringLiteral("Geburtsdatum:"), QStringLiteral("GEBDATUM"), 22 },
+                         { QStringLiteral("Namenszusatz"), QStringLiteral("ZUSATZ"), 20 },
+                         { QStringLiteral("Name des Ansprechpartners:"), QStringLiteral("NAME"), 40 },
+                         { QStringLiteral("PLZ"), QStringLiteral("PLZ"), 15 } };
+        TableRowSource rows({ QStringLiteral("GEBDATUM"), QStringLiteral("ZUSATZ"), QStringLiteral("NAME"),
+                              QStringLiteral("PLZ") },
+                            { { QStringLiteral("01.02.1990"), QStringLiteral("von"), QStringLiteral("Berg"),
+                                QStringLiteral("80331") } });
+        const PdfText pdf = render(list.build(), rows);
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        const QStringList page = lines(pdf.pages.value(0));
+        const QString header = page.value(1);
+        QVERIFY2(!header.contains(QStringLiteral("…")), qPrintable(header));
+        QVERIFY2(inOrder(header, { QStringLiteral("Geburtsdatum:"), QStringLiteral("Namenszusatz"),
+                                   QStringLiteral("Name des Ansprechpartners:"), QStringLiteral("PLZ") }),
+                 qPrintable(header));
+        QVERIFY2(inOrder(page.value(2), { QStringLiteral("01.02.1990"), QStringLiteral("von"), QStringLiteral("Berg"),
+                                          QStringLiteral("80331") }),
+                 qPrintable(page.value(2)));
+    }
+
     void columnsWiderThanThePageAreNarrowedToFit()
     {
         ListReport list;
