@@ -186,7 +186,7 @@ private:
             }
         };
         pressShownButtons();
-        for (const QPointer<QTabWidget>& tabs : window.findChildren<QTabWidget*>()) {
+        for (const QPointer<QTabWidget> tabs : window.findChildren<QTabWidget*>()) {
             for (int page = 0; tabs && page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
                 pressShownButtons();
