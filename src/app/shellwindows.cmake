@@ -12,6 +12,8 @@ target_sources(salvoria_ui PRIVATE
   preferences/VoreinstPages.cpp
   about/TAboutBox.cpp
   about/ProductPicture.cpp
+  help/HelpBrowser.cpp
+  help/HelpPages.cpp
   help/THilfeInhaltForm.cpp)
 
 qt_add_resources(salvoria_ui shellwindows

@@ -72,6 +72,14 @@ std::vector<std::pair<CommandKind, QString>> CommandTable::commands() const
     return all;
 }
 
+bool CommandTable::offers(const QString& name) const
+{
+    for (const auto& [command, opener] : m_openers)
+        if (command.second == name)
+            return true;
+    return hasShellCommand(name) || shellWindow(name);
+}
+
 void CommandTable::addShellCommand(const QString& name, WindowOpener opener)
 {
     m_shellCommands[name] = std::move(opener);

@@ -43,6 +43,9 @@ public:
 
     // Every command entered, in a fixed order.
     std::vector<std::pair<CommandKind, QString>> commands() const;
+    // Whether the program has the window of this name: a record item of any kind, a shell
+    // command or a large button's window.
+    bool offers(const QString& name) const;
 
     // Modal windows of the shell itself, such as the appointment overview ("Termine").
     void addShellCommand(const QString& name, WindowOpener opener);

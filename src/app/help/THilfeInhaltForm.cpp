@@ -1,5 +1,6 @@
 #include "app/help/THilfeInhaltForm.h"
 
+#include "app/help/HelpBrowser.h"
 #include "widgets/Look.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ QToolButton* speedButton(const char* name, const QString& text, QStyle::Standard
 
 } // namespace
 
-THilfeInhaltForm::THilfeInhaltForm(const QString& programDir, QWidget* parent)
+THilfeInhaltForm::THilfeInhaltForm(const QString& programDir, const CommandTable& commands, QWidget* parent)
     : QDialog(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HilfeInhaltForm"));
@@ -51,7 +52,7 @@ THilfeInhaltForm::THilfeInhaltForm(const QString& programDir, QWidget* parent)
     toolLayout->addWidget(vor);
     toolLayout->addStretch();
 
-    m_browser = new QTextBrowser;
+    m_browser = new HelpBrowser([&commands](const QString& name) { return commands.offers(name); });
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
     m_browser->document()->setDocumentMargin(12);
 

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "app/commands/CommandTable.h"
+
 #include <QDialog>
 
 class QTextBrowser;
 
 // The help contents window "Hilfeinhalt": the program's HTML pages in Doku/ beside the
-// program, with back and forward buttons.
+// program, with back and forward buttons. The pages tell only of the windows the command
+// table offers.
 class THilfeInhaltForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit THilfeInhaltForm(const QString& programDir, QWidget* parent = nullptr);
+    explicit THilfeInhaltForm(const QString& programDir, const CommandTable& commands = CommandTable::instance(),
+                              QWidget* parent = nullptr);
 
     // The start page, Doku/GB.html in the program folder.
     static QString startPage(const QString& programDir);

@@ -386,7 +386,7 @@ void TMainForm::druckerEinrichten()
 
 void TMainForm::hilfeInhalt()
 {
-    THilfeInhaltForm form(m_programDir, this);
+    THilfeInhaltForm form(m_programDir, m_commands, this);
     modal::exec(form);
 }
 

@@ -54,6 +54,8 @@ private slots:
     void buttonsWithoutHistoryReload();
     void buttonsFollowTheHistory();
     void missingPageShowsAMessageAndTheWindowStaysUsable();
+    void pagesTellOnlyOfTheWindowsTheProgramHas_data();
+    void pagesTellOnlyOfTheWindowsTheProgramHas();
 };
 
 void TestHilfeInhalt::opensTheStartPageBesideTheProgram()
@@ -113,6 +115,45 @@ void TestHilfeInhalt::missingPageShowsAMessageAndTheWindowStaysUsable()
 
     QTest::mouseClick(button(form, "SpeedButton1"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
+}
+
+void TestHilfeInhalt::pagesTellOnlyOfTheWindowsTheProgramHas_data()
+{
+    QTest::addColumn<bool>("doctors");
+    QTest::addColumn<bool>("planner");
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("doctors") << true << false;
+    QTest::newRow("both") << true << true;
+}
+
+// A part of a page about a window is shown where the program has that window, on the start
+// page as on a page reached by a link.
+void TestHilfeInhalt::pagesTellOnlyOfTheWindowsTheProgramHas()
+{
+    QFETCH(bool, doctors);
+    QFETCH(bool, planner);
+    HelpFolder folder;
+    folder.writeStart(QStringLiteral("<p>Immer da.</p><!-- wenn Arzt --><p>Die Ärzte.</p><!-- ende Arzt -->"
+                                     "<p>Und <!-- wenn Terminplanung -->der Kalender und <!-- ende Terminplanung -->"
+                                     "mehr.</p><a href=\"Zwei.html\">weiter</a>"));
+    writePage(folder.doku(QStringLiteral("Zwei.html")),
+              QStringLiteral("Seite zwei<!-- wenn Terminplanung -->, Kalender<!-- ende Terminplanung -->."));
+    CommandTable table;
+    if (doctors)
+        table.add(CommandKind::Uebersicht, QStringLiteral("Arzt"), [](QWidget*, const SignedInUser&, CommandKind) {});
+    if (planner)
+        table.addShellWindow(QStringLiteral("Terminplanung"), { [](QWidget*) { return nullptr; }, {} });
+
+    THilfeInhaltForm form(folder.programDir(), table);
+    const QString start = form.browser()->toPlainText();
+    QVERIFY(start.contains(QStringLiteral("Immer da.")));
+    QCOMPARE(start.contains(QStringLiteral("Die Ärzte.")), doctors);
+    QVERIFY(start.contains(planner ? QStringLiteral("Und der Kalender und mehr.") : QStringLiteral("Und mehr.")));
+    QVERIFY(!start.contains(QStringLiteral("wenn")));
+
+    form.browser()->setSource(QUrl(QStringLiteral("Zwei.html")));
+    QCOMPARE(form.browser()->toPlainText(),
+             planner ? QStringLiteral("Seite zwei, Kalender.") : QStringLiteral("Seite zwei."));
 }
 
 QTEST_MAIN(TestHilfeInhalt)
