@@ -3,7 +3,7 @@
 // "ready" on standard output. Qt loads it as a generic plugin when QT_QPA_GENERIC_PLUGINS
 // names it; the program itself has no way in for tests.
 //
-// The specification after the plugin's name says how the run is to end: "signal" leaves
+// The text after the plugin's name says how the run is to end: "signal" leaves
 // that to the test, "clientshutdown" makes the Firebird client shut itself down the way it
 // does when it catches a signal.
 
@@ -100,7 +100,7 @@ class SignInDriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "signindriver.json")
 
 public:
-    QObject* create(const QString&, const QString& specification) override { return new SignInDriver(specification); }
+    QObject* create(const QString&, const QString& ending) override { return new SignInDriver(ending); }
 };
 
 #include "SignInDriver.moc"
