@@ -2,7 +2,6 @@
 
 #include <QColor>
 
-class QSize;
 class QWidget;
 
 // Colours and screen rules that recur across the windows, kept in one place.
@@ -34,10 +33,9 @@ void paintBackground(QWidget* widget, const QColor& colour);
 // at creation, by one factor for both directions: the smaller of screen width / 1024 and
 // screen height / 768, so it keeps its proportions and stays on the screen. The screen is
 // measured as Qt reports it, in device-independent pixels, so its dpi setting counts too.
-double screenFactor(const QSize& screen);
+// Fonts, explicit control sizes, icons, pictures, list columns and layout spacing follow
+// the factor; the window takes its design size times the factor, but never less than its
+// layout then needs.
 void scaleToScreen(QWidget* window);
-// Fonts, explicit control sizes, icons and layout spacing follow the factor; the window
-// takes its design size times the factor, but never less than its layout then needs.
-void scaleBy(QWidget* window, double factor);
 
 } // namespace look

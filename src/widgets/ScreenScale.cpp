@@ -100,18 +100,9 @@ void scaleControl(QWidget* control, double factor)
         button->setIconSize(scaled(button->iconSize(), factor));
 }
 
-} // namespace
-
 double screenFactor(const QSize& screen)
 {
     return std::min(screen.width() / 1024.0, screen.height() / 768.0);
-}
-
-void scaleToScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        scaleBy(window, screenFactor(screen->size()));
 }
 
 void scaleBy(QWidget* window, double factor)
@@ -153,6 +144,15 @@ void scaleBy(QWidget* window, double factor)
     }
     window->setMinimumSize(scaled(window->minimumSize(), factor));
     window->resize(size);
+}
+
+} // namespace
+
+void scaleToScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        scaleBy(window, screenFactor(screen->size()));
 }
 
 } // namespace look
