@@ -9,7 +9,7 @@
 #include "data/firebird/Connection.h"
 #include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/Query.h"
-#include "records/arzt/ArztType.h"
+#include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 #include "widgets/grid/DataGrid.h"
 

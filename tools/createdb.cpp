@@ -5,7 +5,7 @@
 
 #include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/DbError.h"
-#include "app/settings/Settings.h"
+#include "data/settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -4,7 +4,7 @@
 // FOLDER holds the installation's GB.INI (database location, account and scramble mask);
 // without it the folder of this tool.
 
-#include "app/settings/Settings.h"
+#include "data/settings/Settings.h"
 #include "data/PasswordUpgrade.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/DbError.h"

@@ -67,3 +67,14 @@ QString KennwortKodieren(const QString& text, quint8 mask)
         result[i] = QChar(char16_t(text[i].unicode() ^ mask));
     return result;
 }
+
+QString GrossSchreiben(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper) {
+        const QChar capital = c.toUpper();
+        if (capital.unicode() <= 0xFF)
+            c = capital;
+    }
+    return upper;
+}

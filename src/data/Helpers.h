@@ -19,6 +19,10 @@ bool isGerade(qint64 n);
 // Brings an amount typed with a decimal comma to exactly two decimals, cutting and never rounding.
 QString BetragNormalisieren(const QString& text);
 
+// Letters in upper case as the database's UPPER gives them: "ß" stays "ß", and a letter whose
+// capital lies outside ISO 8859-1 ("ÿ", "µ") stays as it is, because the database could not store it.
+QString GrossSchreiben(const QString& text);
+
 // Each digit followed by "%", everything else dropped: a LIKE pattern that matches
 // a telephone number however it was punctuated.
 QString Ziffernmuster(const QString& text);

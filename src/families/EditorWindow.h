@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordType.h"
+#include "core/RecordType.h"
 
 #include "data/firebird/Value.h"
 #include "widgets/UnsavedInput.h"

@@ -6,6 +6,7 @@
 #include "data/firebird/Query.h"
 #include "widgets/Clock.h"
 #include "widgets/fields/DateField.h"
+#include "widgets/fields/KeyFilter.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/grid/GridColumn.h"
+#include "core/GridColumn.h"
 
 #include <QString>
 #include <QStyle>

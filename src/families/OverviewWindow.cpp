@@ -2,7 +2,7 @@
 
 #include "FieldControls.h"
 #include "ListFrame.h"
-#include "SearchConditions.h"
+#include "core/SearchConditions.h"
 #include "data/DataModules.h"
 #include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
@@ -147,7 +147,7 @@ void OverviewWindow::FormCreate()
     if (m_patients)
         fillPatients();
     const bool review = m_modus == 2;
-    const QColor reviewColour = m_type.reviewColour.isValid() ? m_type.reviewColour : look::reviewMode();
+    const QColor reviewColour = m_type.reviewColour ? look::fromTColor(*m_type.reviewColour) : look::reviewMode();
     look::paintBackground(m_panel, review ? reviewColour : look::editMode());
     m_delete->setVisible(!review);
     m_change->setVisible(!review);

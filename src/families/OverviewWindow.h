@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordType.h"
+#include "core/RecordType.h"
 
 #include <QDialog>
 

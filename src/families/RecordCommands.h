@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RecordContext.h"
-#include "app/commands/CommandTable.h"
+#include "core/RecordContext.h"
+#include "families/CommandTable.h"
 #include "widgets/Modal.h"
 
 // The commands of a record type whose windows take only a mode: "Neu" opens the editor

@@ -1,7 +1,7 @@
 #include "SearchWindow.h"
 
 #include "FieldControls.h"
-#include "SearchConditions.h"
+#include "core/SearchConditions.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/fields/UpperCaseInput.h"

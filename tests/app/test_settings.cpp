@@ -1,5 +1,5 @@
-#include "app/settings/IniFile.h"
-#include "app/settings/Settings.h"
+#include "data/settings/IniFile.h"
+#include "data/settings/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "TestDatabase.h"
 
-#include "app/session/UserCheck.h"
+#include "data/session/UserCheck.h"
 #include "data/Helpers.h"
 #include "data/Passwords.h"
 #include "data/firebird/Connection.h"

@@ -1,6 +1,6 @@
 #include "TestDatabase.h"
 
-#include "app/session/UserCheck.h"
+#include "data/session/UserCheck.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"

@@ -1,6 +1,6 @@
 #include "DoctorWorld.h"
 
-#include "records/arzt/ArztType.h"
+#include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 #include "widgets/grid/DataGrid.h"
 

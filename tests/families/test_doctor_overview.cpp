@@ -3,7 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 
-#include "records/arzt/ArztType.h"
+#include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 #include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"

@@ -1,7 +1,7 @@
 #include "DoctorWorld.h"
 #include "PdfText.h"
 
-#include "records/arzt/ArztType.h"
+#include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 #include "widgets/Clock.h"
 #include "widgets/grid/DataGrid.h"

@@ -3,7 +3,7 @@
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
-#include "records/arzt/ArztType.h"
+#include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "DoctorWorld.h"
 #include "PdfText.h"
 
-#include "app/commands/CommandTable.h"
+#include "families/CommandTable.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
-#include "records/ansprechpartner/AnsprPartnType.h"
+#include "core/types/AnsprPartnType.h"
 #include "records/ansprechpartner/AnsprPartnWindows.h"
 #include "widgets/Clock.h"
 #include "widgets/Look.h"

@@ -2,7 +2,7 @@
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
 
-#include "app/commands/CommandTable.h"
+#include "families/CommandTable.h"
 #include "data/DataModules.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"

@@ -8,7 +8,7 @@
 #include "data/firebird/Transaction.h"
 #include "families/PrintList.h"
 #include "medical/births/GeburtContext.h"
-#include "records/patient/PatientType.h"
+#include "core/types/PatientType.h"
 #include "records/patient/PatientWindows.h"
 #include "widgets/Clock.h"
 #include "widgets/grid/DataGrid.h"

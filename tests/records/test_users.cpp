@@ -2,8 +2,8 @@
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
 
-#include "app/commands/CommandTable.h"
-#include "app/session/UserCheck.h"
+#include "families/CommandTable.h"
+#include "data/session/UserCheck.h"
 #include "data/DataModules.h"
 #include "data/Passwords.h"
 #include "data/firebird/Query.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/commands/CommandTable.h"
+#include "families/CommandTable.h"
 
 #include <QDialog>
 

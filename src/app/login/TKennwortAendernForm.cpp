@@ -1,6 +1,6 @@
 #include "TKennwortAendernForm.h"
 
-#include "app/session/DefaultAccount.h"
+#include "data/session/DefaultAccount.h"
 #include "data/Passwords.h"
 #include "data/UserMessages.h"
 #include "data/firebird/DbError.h"

@@ -1,6 +1,6 @@
 #include "TLoginSVForm.h"
 
-#include "app/settings/Settings.h"
+#include "data/settings/Settings.h"
 #include "widgets/Logo.h"
 #include "widgets/Look.h"
 

@@ -8,7 +8,7 @@
 #include "app/language/ScriptResource.h"
 #include "app/panels/NavigationPanel.h"
 #include "app/preferences/TVoreinstForm.h"
-#include "app/settings/Settings.h"
+#include "data/settings/Settings.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/commands/CommandTable.h"
-#include "app/session/SignedInUser.h"
+#include "families/CommandTable.h"
+#include "data/session/SignedInUser.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/preferences/VoreinstPages.h"
-#include "app/settings/Settings.h"
+#include "data/settings/Settings.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShutdownSignals.h"
-#include "app/session/SignedInUser.h"
+#include "data/session/SignedInUser.h"
 #include "data/DataModules.h"
 
 #include <QString>

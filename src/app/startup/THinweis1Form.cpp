@@ -1,6 +1,6 @@
 #include "THinweis1Form.h"
 
-#include "app/settings/Settings.h"
+#include "data/settings/Settings.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 

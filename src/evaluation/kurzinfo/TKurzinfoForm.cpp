@@ -1,6 +1,6 @@
 #include "TKurzinfoForm.h"
 
-#include "KurzinfoTypes.h"
+#include "core/KurzinfoTypes.h"
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"

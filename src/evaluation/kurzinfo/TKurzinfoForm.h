@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KurzinfoExchange.h"
+#include "core/KurzinfoExchange.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "LookupEntry.h"
 
-#include "evaluation/kurzinfo/KurzinfoTypes.h"
+#include "core/KurzinfoTypes.h"
 #include "families/FieldControls.h"
 
 namespace {

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "families/RecordType.h"
+#include "core/RecordType.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
+
+class QWidget;
+struct KurzinfoExchange;
 
 // A value the entry dialog edits, and the most characters it may have: no more than the
 // narrowest column it is stored in, in its own table and in every record that copies it,
@@ -30,4 +34,6 @@ struct LookupTable {
     bool inPlaceEditing = true;         // cells can be changed right in the list (in edit mode)
     Closing closing = Closing::CommitRetaining;
     quint8* modus = nullptr;            // <Table>Modus: 1 edit, 2 review
+    // Shows the dialog that edits one entry; it stores through the exchange's save.
+    std::function<bool(KurzinfoExchange& exchange, QWidget* parent)> entryDialog;
 };

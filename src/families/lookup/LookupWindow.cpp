@@ -9,7 +9,7 @@
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
-#include "evaluation/kurzinfo/TKurzinfoForm.h"
+#include "core/KurzinfoExchange.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
@@ -89,10 +89,13 @@ void LookupWindow::buildWindow()
 
 void LookupWindow::reload()
 {
+    QStringList fields;
+    for (const GridColumn& column : m_columns)
+        fields << column.field;
     try {
         auto query = std::make_unique<db::Query>(
             transactionOf(DataModules::current(), m_table.transaction),
-            QStringLiteral("select * from %1 order by %2").arg(m_table.table, m_table.orderBy));
+            QStringLiteral("select %1 from %2 order by %3").arg(fields.join(QStringLiteral(", ")), m_table.table, m_table.orderBy));
         query->execute();
         m_grid->setQuery(std::move(query));
     } catch (const db::Error& error) {
@@ -212,7 +215,7 @@ bool LookupWindow::openEntry(KurzinfoExchange& exchange, bool insert)
         stored = store(values, insert);
         return stored;
     };
-    showKurzinfo(exchange, this);
+    m_table.entryDialog(exchange, this);
     return stored;
 }
 

@@ -1,6 +1,6 @@
 #include "AnsprPartnWindows.h"
 
-#include "AnsprPartnType.h"
+#include "core/types/AnsprPartnType.h"
 #include "data/DataModules.h"
 #include "data/UserMessages.h"
 #include "data/firebird/DbError.h"

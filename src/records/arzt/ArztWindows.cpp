@@ -1,6 +1,6 @@
 #include "ArztWindows.h"
 
-#include "ArztType.h"
+#include "core/types/ArztType.h"
 #include "families/RecordCommands.h"
 
 TArztForm::TArztForm(QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/session/SignedInUser.h"
+#include "data/session/SignedInUser.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "BenutzerContext.h"
 #include "TBenutzerForm.h"
 #include "TBenutzerNeuForm.h"
-#include "app/commands/CommandTable.h"
+#include "families/CommandTable.h"
 #include "widgets/Modal.h"
 
 BenutzerContext& benutzerContext()

@@ -1,7 +1,7 @@
 #include "TBenutzerNeuForm.h"
 
 #include "BenutzerContext.h"
-#include "app/session/DefaultAccount.h"
+#include "data/session/DefaultAccount.h"
 #include "data/DataModules.h"
 #include "families/EditorFrame.h"
 #include "families/FieldControls.h"

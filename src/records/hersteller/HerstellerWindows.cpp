@@ -1,6 +1,6 @@
 #include "HerstellerWindows.h"
 
-#include "HerstellerType.h"
+#include "core/types/HerstellerType.h"
 #include "families/RecordCommands.h"
 
 THerstellerForm::THerstellerForm(QWidget* parent)

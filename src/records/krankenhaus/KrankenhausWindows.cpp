@@ -1,6 +1,6 @@
 #include "KrankenhausWindows.h"
 
-#include "KrankenhausType.h"
+#include "core/types/KrankenhausType.h"
 #include "families/RecordCommands.h"
 #include "widgets/fields/KeyFilter.h"
 #include "widgets/fields/UpperCaseInput.h"

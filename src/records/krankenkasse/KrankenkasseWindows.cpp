@@ -1,6 +1,6 @@
 #include "KrankenkasseWindows.h"
 
-#include "KrankenkasseType.h"
+#include "core/types/KrankenkasseType.h"
 #include "data/DataModules.h"
 #include "data/UserMessages.h"
 #include "data/firebird/DbError.h"

@@ -1,6 +1,6 @@
 #include "LieferantWindows.h"
 
-#include "LieferantType.h"
+#include "core/types/LieferantType.h"
 #include "families/RecordCommands.h"
 
 TLieferantForm::TLieferantForm(QWidget* parent)

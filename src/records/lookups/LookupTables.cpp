@@ -1,9 +1,19 @@
 #include "LookupTables.h"
 
+#include "evaluation/kurzinfo/TKurzinfoForm.h"
+
 namespace lookups {
 namespace {
 
 using Closing = LookupTable::Closing;
+
+// Every lookup table edits its entries in the short information dialog.
+LookupTable newTable()
+{
+    LookupTable t;
+    t.entryDialog = showKurzinfo;
+    return t;
+}
 
 // A one-column table keyed by its value, of at most maxLength characters.
 LookupTable valueTable(const char* caption, const char* table, const char* title, int width, int kurzinfoTyp,
@@ -11,7 +21,7 @@ LookupTable valueTable(const char* caption, const char* table, const char* title
                        const char* column = nullptr)
 {
     const QString value = QString::fromLatin1(column ? column : table);
-    LookupTable t;
+    LookupTable t = newTable();
     t.caption = QString::fromUtf8(caption);
     t.table = QString::fromLatin1(table);
     t.key = value;
@@ -70,7 +80,7 @@ const LookupTable& diagnose()
 {
     static quint8 DiagnoseModus = 1;
     static const LookupTable table = [] {
-        LookupTable t;
+        LookupTable t = newTable();
         t.caption = QStringLiteral("Diagnose-Datenbank");
         t.table = QStringLiteral("DIAGNOSE");
         t.key = QStringLiteral("DIDNR");
@@ -133,7 +143,7 @@ const LookupTable& informationsherkunft()
 {
     static quint8 InfoHerkunftModus = 1;
     static const LookupTable table = [] {
-        LookupTable t;
+        LookupTable t = newTable();
         t.caption = QStringLiteral("Informationsherkunft-Datenbank");
         t.table = QStringLiteral("INFORMATIONSHERKUNFT");
         t.key = QStringLiteral("IIDNR");
@@ -199,7 +209,7 @@ const LookupTable& postleitdaten()
 {
     static quint8 PostleitdatenModus = 1;
     static const LookupTable table = [] {
-        LookupTable t;
+        LookupTable t = newTable();
         t.caption = QStringLiteral("Postleitdaten-Datenbank");
         t.table = QStringLiteral("DP");
         t.key = QStringLiteral("PLZ");

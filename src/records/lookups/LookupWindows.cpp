@@ -1,7 +1,7 @@
 #include "LookupWindows.h"
 
 #include "LookupTables.h"
-#include "app/commands/CommandTable.h"
+#include "families/CommandTable.h"
 #include "medical/viewers/TMemoForm.h"
 #include "widgets/Modal.h"
 

@@ -1,6 +1,6 @@
 #include "TherapeutWindows.h"
 
-#include "TherapeutType.h"
+#include "core/types/TherapeutType.h"
 #include "families/RecordCommands.h"
 
 TTherapeutForm::TTherapeutForm(QWidget* parent)

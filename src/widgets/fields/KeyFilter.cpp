@@ -31,14 +31,14 @@ KeyFilter::KeyFilter(const QString& allowed, const QString& message, QObject* pa
 {
 }
 
-KeyFilter* KeyFilter::install(QWidget* field, Kind kind)
+KeyFilter* KeyFilter::install(QWidget* field, KeyKind kind)
 {
     switch (kind) {
-    case Kind::Digits:
+    case KeyKind::Digits:
         return install(field, digits, digitsMessage);
-    case Kind::Telephone:
+    case KeyKind::Telephone:
         return install(field, QStringLiteral("()+-/") + digits, telephoneMessage);
-    case Kind::None:
+    case KeyKind::None:
         break;
     }
     return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KeyKind.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,19 +15,13 @@ class KeyFilter : public QObject {
     Q_OBJECT
 
 public:
-    enum class Kind {
-        None,      // no filter
-        Digits,    // postcode and other number fields
-        Telephone, // telephone and fax numbers
-    };
-
     static inline const QString digitsMessage = QStringLiteral("Bitte nur Zahlen eingeben!");
     static inline const QString telephoneMessage = QStringLiteral("Bitte nur Zahlen, -, /, +, ( oder ) eingeben!");
 
     KeyFilter(const QString& allowed, const QString& message, QObject* parent = nullptr);
 
-    // The filter belongs to the field. Kind::None installs nothing and returns nullptr.
-    static KeyFilter* install(QWidget* field, Kind kind);
+    // The filter belongs to the field. KeyKind::None installs nothing and returns nullptr.
+    static KeyFilter* install(QWidget* field, KeyKind kind);
     static KeyFilter* install(QWidget* field, const QString& allowed, const QString& message);
 
     const QString& allowed() const { return m_allowed; }

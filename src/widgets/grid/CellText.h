@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridColumn.h"
+#include "core/GridColumn.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CellColours.h"
-#include "GridColumn.h"
+#include "core/GridColumn.h"
 
 #include <QAbstractTableModel>
 #include <QFont>

@@ -4,15 +4,6 @@
 
 namespace report {
 
-struct ListColumn {
-    QString header;
-    // A field name, or several joined with a blank ("NAME VORNAME").
-    QString fields;
-    double width = 30; // mm
-    Qt::Alignment alignment = Qt::AlignLeft;
-    Format format = Format::Text;
-};
-
 // The print list of a record overview: the title (Arial, bold and underlined, 19 pixels)
 // with the program's picture at the top right, one header over each column, one line
 // per row, and a footer with the print date and time and the page number. Columns

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ListColumn.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLineF>
@@ -37,12 +39,6 @@ struct TextStyle {
     // A single line too long for its place is set in a smaller font (down to half its size)
     // before it is cut: column titles are read in full.
     bool shrinkToFit = false;
-};
-
-enum class Format {
-    Text,
-    Decimal2, // "1234,50": two decimals with a decimal comma
-    Date,     // dd.MM.yyyy
 };
 
 struct Label {

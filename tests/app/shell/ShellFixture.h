@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/commands/CommandTable.h"
-#include "app/session/SignedInUser.h"
-#include "app/settings/IniFile.h"
+#include "families/CommandTable.h"
+#include "data/session/SignedInUser.h"
+#include "data/settings/IniFile.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "app/panels/NavigationPanel.h"
 #include "data/DataModules.h"
 #include "records/RecordWindows.h"
-#include "records/arzt/ArztType.h"
+#include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 
 #include "widgets/SharedPrinter.h"

@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(KeyFilter::Kind)
+Q_DECLARE_METATYPE(KeyKind)
 
 class TestKeyFilter : public QObject {
     Q_OBJECT
@@ -64,13 +64,13 @@ private slots:
 
 void TestKeyFilter::typing_data()
 {
-    QTest::addColumn<KeyFilter::Kind>("kind");
+    QTest::addColumn<KeyKind>("kind");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("messages");
 
-    const auto digits = KeyFilter::Kind::Digits;
-    const auto telephone = KeyFilter::Kind::Telephone;
+    const auto digits = KeyKind::Digits;
+    const auto telephone = KeyKind::Telephone;
     QTest::newRow("digits pass") << digits << "0123456789" << "0123456789" << QStringList();
     QTest::newRow("a letter is refused") << digits << "12a3" << "123" << QStringList{digitsMessage};
     QTest::newRow("each refused key has its message") << digits << "1 2,5" << "125"
@@ -86,7 +86,7 @@ void TestKeyFilter::typing_data()
 
 void TestKeyFilter::typing()
 {
-    QFETCH(KeyFilter::Kind, kind);
+    QFETCH(KeyKind, kind);
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(QStringList, messages);
@@ -101,19 +101,19 @@ void TestKeyFilter::typing()
 
 void TestKeyFilter::enterIsRefused_data()
 {
-    QTest::addColumn<KeyFilter::Kind>("kind");
+    QTest::addColumn<KeyKind>("kind");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("digits, Return") << KeyFilter::Kind::Digits << int(Qt::Key_Return) << digitsMessage;
-    QTest::newRow("digits, keypad Enter") << KeyFilter::Kind::Digits << int(Qt::Key_Enter) << digitsMessage;
-    QTest::newRow("telephone, Return") << KeyFilter::Kind::Telephone << int(Qt::Key_Return) << telephoneMessage;
+    QTest::newRow("digits, Return") << KeyKind::Digits << int(Qt::Key_Return) << digitsMessage;
+    QTest::newRow("digits, keypad Enter") << KeyKind::Digits << int(Qt::Key_Enter) << digitsMessage;
+    QTest::newRow("telephone, Return") << KeyKind::Telephone << int(Qt::Key_Return) << telephoneMessage;
 }
 
 // Enter never reaches the field, so the dialog's default button does not fire either.
 void TestKeyFilter::enterIsRefused()
 {
-    QFETCH(KeyFilter::Kind, kind);
+    QFETCH(KeyKind, kind);
     QFETCH(int, key);
     QFETCH(QString, message);
 
@@ -137,7 +137,7 @@ void TestKeyFilter::editingKeysPass()
 {
     testsupport::ScriptedDialogs::Guard dialogs;
     QLineEdit field;
-    KeyFilter::install(&field, KeyFilter::Kind::Digits);
+    KeyFilter::install(&field, KeyKind::Digits);
     QTest::keyClicks(&field, "12345");
 
     QTest::keyClick(&field, Qt::Key_Backspace);
@@ -162,7 +162,7 @@ void TestKeyFilter::messageAfterSwallowing()
     auto* field = new QLineEdit(&window);
     auto* dialogs = new WatchingDialogs(field);
     dialogs::setHandler(std::unique_ptr<DialogHandler>(dialogs));
-    KeyFilter::install(field, KeyFilter::Kind::Telephone);
+    KeyFilter::install(field, KeyKind::Telephone);
 
     QTest::keyClicks(field, "0a");
     const QList<QWidget*> parents = dialogs->parents;
@@ -177,7 +177,7 @@ void TestKeyFilter::plainTextEdit()
 {
     testsupport::ScriptedDialogs::Guard dialogs;
     QPlainTextEdit memo;
-    KeyFilter::install(&memo, KeyFilter::Kind::Digits);
+    KeyFilter::install(&memo, KeyKind::Digits);
     QTest::keyClicks(&memo, "1a2");
     QTest::keyClick(&memo, Qt::Key_Return);
     QTest::keyClicks(&memo, "3");
@@ -189,7 +189,7 @@ void TestKeyFilter::dateField()
 {
     testsupport::ScriptedDialogs::Guard dialogs;
     DateField field;
-    KeyFilter::install(&field, KeyFilter::Kind::Digits);
+    KeyFilter::install(&field, KeyKind::Digits);
     field.setCursorPosition(0);
     QTest::keyClicks(&field, "2412");
     QTest::keyClick(&field, Qt::Key_Return);
@@ -213,7 +213,7 @@ void TestKeyFilter::noneInstallsNothing()
 {
     testsupport::ScriptedDialogs::Guard dialogs;
     QLineEdit field;
-    QCOMPARE(KeyFilter::install(&field, KeyFilter::Kind::None), nullptr);
+    QCOMPARE(KeyFilter::install(&field, KeyKind::None), nullptr);
     QTest::keyClicks(&field, "a 1");
     QCOMPARE(field.text(), QStringLiteral("a 1"));
     QCOMPARE(dialogs->messages(), QStringList());

@@ -5,7 +5,7 @@
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
-#include "widgets/grid/GridColumn.h"
+#include "core/GridColumn.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "RecordType.h"
+
+// Short forms for the editor fields and search criteria of a record type's description.
+namespace editorfields {
+
+// A one-column lookup table, read in its own order: "select TITEL from TITEL order by TITEL".
+inline ListSource lookupTable(const QString& table)
+{
+    return { QStringLiteral("select %1 from %1 order by %1").arg(table), { table }, {} };
+}
+
+inline EditorField field(const char* control, const char* column, const QString& label, FieldKind kind,
+                         int maxLength = 0, int pane = 0)
+{
+    EditorField made;
+    made.control = QString::fromLatin1(control);
+    made.column = QString::fromLatin1(column);
+    made.label = label;
+    made.kind = kind;
+    made.maxLength = maxLength;
+    made.pane = pane;
+    return made;
+}
+
+inline EditorField line(const char* control, const char* column, const QString& label, int maxLength, int pane = 0,
+                        KeyKind keys = KeyKind::None, const QString& hint = {})
+{
+    EditorField made = field(control, column, label, FieldKind::Line, maxLength, pane);
+    made.keys = keys;
+    made.hint = hint;
+    return made;
+}
+
+inline EditorField memo(const char* control, const char* column, const QString& label, int maxLength, int pane = 0)
+{
+    return field(control, column, label, FieldKind::Memo, maxLength, pane);
+}
+
+// A drop-down list of the lookup table's values.
+inline EditorField lookup(const char* control, const char* column, const QString& label, const char* table,
+                          int maxLength, int pane = 0)
+{
+    EditorField made = field(control, column, label, FieldKind::Lookup, maxLength, pane);
+    made.list = lookupTable(QString::fromLatin1(table));
+    return made;
+}
+
+// The list also takes a value typed into it.
+inline EditorField editable(EditorField made)
+{
+    made.editable = true;
+    return made;
+}
+
+// The country list: "D" chosen at first, kept by "Alle Felder leeren".
+inline EditorField country(const char* control, int pane = 0)
+{
+    EditorField made = lookup(control, "LAND", "Land:", "LAND", 5, pane);
+    made.initialValue = QStringLiteral("D");
+    made.keepOnClear = true;
+    return made;
+}
+
+inline EditorField captureDate(const char* control, int pane = 0)
+{
+    return field(control, "ANLAGEDATUM", QStringLiteral("Anlagedatum:"), FieldKind::CaptureDate, 0, pane);
+}
+
+// A search criterion; the rarer parts (fixed entries, no blank entry) are set afterwards.
+inline Criterion criterion(const char* control, const char* label, ConditionShape shape, const char* column,
+                           ListSource list = {}, const char* orderColumn = "")
+{
+    Criterion made;
+    made.control = QString::fromLatin1(control);
+    made.label = QString::fromUtf8(label);
+    made.shape = shape;
+    made.column = QString::fromLatin1(column);
+    made.list = std::move(list);
+    made.orderColumn = QString::fromLatin1(orderColumn);
+    return made;
+}
+
+} // namespace editorfields

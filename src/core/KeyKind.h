@@ -1,0 +1,8 @@
+#pragma once
+
+// Which keys a field accepts; the widgets layer installs the matching filter.
+enum class KeyKind {
+    None,      // no filter
+    Digits,    // postcode and other number fields
+    Telephone, // telephone and fax numbers
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+namespace report {
+
+enum class Format {
+    Text,
+    Decimal2, // "1234,50": two decimals with a decimal comma
+    Date,     // dd.MM.yyyy
+};
+
+// One column of a printed record list.
+struct ListColumn {
+    QString header;
+    // A field name, or several joined with a blank ("NAME VORNAME").
+    QString fields;
+    double width = 30; // mm
+    Qt::Alignment alignment = Qt::AlignLeft;
+    Format format = Format::Text;
+};
+
+} // namespace report

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "GridColumn.h"
+#include "KeyKind.h"
+#include "ListColumn.h"
+#include "RecordContext.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+class DataModules;
+namespace db {
+class Transaction;
+}
+
+// One record type, described once: its table, list, editor, search and print list.
+// The generic windows of the families work from this; a member adds code only where its
+// window really differs.
+
+enum class FieldKind {
+    Line,        // single-line edit
+    Memo,        // multi-line edit
+    Lookup,      // drop-down list of lookup values; stores the chosen text
+    Link,        // drop-down list of records ("display, (key)"); stores the key
+    Check,       // "J" / "N"
+    Date,        // masked date; empty stores NULL
+    CaptureDate, // the date of capture: shown, not editable, today for a new record
+    Choice,      // radio group: the chosen item's column stores "J", every other item's "N";
+                 // loading chooses the last item whose column is "J", else the first
+};
+
+// Where a drop-down list's entries come from: a select read on the scratch query, and
+// the columns that make an entry's text (Lookup: the value; Link: the display, then the key).
+struct ListSource {
+    QString sql;
+    QStringList displayColumns;
+    QString keyColumn; // Link only
+};
+
+// One item of a Choice field and the yes/no column it stands for.
+struct ChoiceItem {
+    QString label;
+    QString column;
+};
+
+struct EditorField {
+    QString control; // object name: "Edit1", "ComboBox5", "MaskEdit1"
+    QString column;  // the table column it loads and stores
+    QString label;   // "Name:"
+    FieldKind kind = FieldKind::Line;
+    int maxLength = 0;                          // 0: the column decides
+    KeyKind keys = KeyKind::None;
+    QString hint;
+    ListSource list;                            // Lookup and Link
+    QString initialValue;                       // selected after filling ("D" for the country)
+    bool keepOnClear = false;                   // "Alle Felder leeren" leaves it alone
+    int pane = 0;                               // 0 left, 1 right
+    bool editable = false;                      // Lookup: a value typed into the list is stored as typed
+    bool hidden = false;                        // stored and loaded, but not shown in the form
+    std::vector<ChoiceItem> choices;            // Choice: the items, the first chosen at first
+};
+
+// Leaving the street, postcode or town of a new or changed address fills the one-line
+// practice address and starts the private address, unless the user wrote there himself.
+struct AddressComposition {
+    QString street;
+    QString postcode;
+    QString town;
+    QString practice;
+    QString privateAddress;
+    bool isEmpty() const { return street.isEmpty(); }
+};
+
+enum class SaveQuestion {
+    Confirmation,    // the confirmation dialog
+    Meldungsfenster, // the message box captioned "Meldungsfenster"
+};
+
+// A search criterion and the condition it gives (see SearchConditions.h).
+enum class ConditionShape {
+    ContainsUpper,
+    Contains,
+    BeginsWith,
+    EqualsListValue,
+    LinkKey, // the entry is the key of the chosen record
+    TelephoneDigits,
+    TelephoneDigitsAnywhere, // the digits in order anywhere in the number, not only from its start
+    Year,
+    Month,
+    Day,
+    FlagOfEntry, // the chosen fixed entry names a yes/no column that must be "J"
+};
+
+struct Criterion {
+    QString control; // "ComboBox1", "Edit1"
+    QString label;   // "Name:"
+    ConditionShape shape = ConditionShape::ContainsUpper;
+    QString column;
+    ListSource list;     // a drop-down criterion filled from the database
+    QString orderColumn; // the order its radio button selects; empty: no radio button
+    bool blankEntry = true;        // the list ends with an entry meaning "no criterion"
+    QStringList entries;           // FlagOfEntry: the fixed entries ...
+    QStringList entryColumns;      // ... and the column each stands for
+    bool orderByChosenEntry = false; // the radio button orders by the chosen entry's column
+    QString heading;                 // a heading line above the criterion ("Geburtsdatum:")
+};
+
+// Some editors look the entered record up before they ask to save: when no stored row has
+// the same values (ignoring case), every listed date field must be filled.
+struct DuplicateCheck {
+    QString sql;             // reads the compared columns of all rows; empty: always check the dates
+    QStringList columns;     // compared columns ...
+    QStringList controls;    // ... with these fields
+    QStringList dateControls;
+};
+
+// A list whose records belong to patients. Without the area's right it shows only the
+// signed-in user's patient and offers no other; with it the user picks the patient.
+struct PatientBinding {
+    QString selectFrom;    // the select and its joins, up to "where"
+    QString patientColumn; // "P.PIDNR"
+    QString deletedColumn; // "P.GELOESCHT"
+    bool allWithRight = false; // with the right every patient's records are listed at once
+    bool isBound() const { return !selectFrom.isEmpty(); }
+};
+
+// Whose records a patient-bound list shows now.
+struct PatientScope {
+    bool all = false;
+    QString pidnr;
+};
+
+struct SortChoice {
+    QString label;
+    QString orderBy;
+};
+
+// Which data module's transaction the type's lists and writes use.
+enum class TransactionOwner { Module1, Module2, Module4 };
+db::Transaction& transactionOf(DataModules& modules, TransactionOwner owner);
+
+struct RecordType {
+    QString table; // "ARZT"
+    QString key;   // "AIDNR"
+    TransactionOwner transaction = TransactionOwner::Module1;
+    RecordContext* context = nullptr;
+
+    // Overview
+    QString overviewCaption;
+    QString pictureHint;
+    std::vector<GridColumn> grid; // the first is the key, width 0
+    std::vector<SortChoice> sorts;
+    QString defaultOrder;
+    QString listError; // "FEHLER: Die Ärzte-Daten können nicht angezeigt werden!"
+    QString reloadCaption = QStringLiteral("Alle Daten\n&neu anzeigen");
+    QString searchButton = QStringLiteral("BitBtn2"); // some overviews name it "SpeedButton3"
+    std::optional<int> reviewColour; // as the colour number $BBGGRR; none: the usual review colour
+    bool deleteAsks = false;
+    bool doubleClickEdits = false;
+    PatientBinding patientBinding;
+    bool createEndsWithReload = false; // the list opens in the default order, not the first sort's
+    bool reloadAfterEditor = false;    // the list is read again when the editor returns
+
+    // Editor
+    std::array<QString, 3> editorCaptions; // modes 0, 1, 2
+    std::vector<EditorField> fields;
+    SaveQuestion saveQuestion = SaveQuestion::Meldungsfenster;
+    QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?");
+    QString blankEntry;           // the entry that means "none" at the end of every list
+    DuplicateCheck duplicate;
+    bool insertsGeloescht = true; // the insert lists GELOESCHT and passes "N"
+    QString areaCodeSource;      // first telephone field: its area code is copied ...
+    QStringList areaCodeTargets; // ... into these fields of a new record
+    AddressComposition address;
+    QString saveButtonText = QStringLiteral("Daten &speichern");
+    bool sizeableEditor = false;
+
+    // Search
+    QString searchCaption;
+    QString searchHeading = QStringLiteral("Sortiert nach:");
+    std::vector<Criterion> criteria;
+    QString searchStartField; // the criterion the focus starts in; empty: the first
+    QString defaultSearchOrder;
+    QString nothingEntered; // "Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet."
+
+    // Print list
+    QString printTitle;
+    std::vector<report::ListColumn> printColumns;
+    QString printPagePrefix = QStringLiteral("Seite:"); // some lists print "Seite: "
+
+    // Every column name that may follow "order by": sort choices and search orders.
+    bool isOrderColumn(const QString& column) const;
+    // The columns a list of the type reads: the key, then the grid's and the print list's
+    // columns, each once.
+    QStringList listedColumns() const;
+};

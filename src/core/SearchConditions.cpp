@@ -1,0 +1,115 @@
+#include "SearchConditions.h"
+
+#include "data/Helpers.h"
+#include "data/firebird/DbError.h"
+
+QString escapeLike(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += ch;
+    }
+    return escaped;
+}
+
+namespace {
+
+// The server gives a parameter the type of the column it is compared with, so a pattern or
+// value longer than the column (a long entry, or any entry with its "%") would fail as a
+// truncation instead of finding nothing. The parameter is widened to the longest text.
+const QString parameter = QStringLiteral("CAST(? AS VARCHAR(32765))");
+
+} // namespace
+
+QString addCondition(SearchCondition& condition, const Criterion& criterion, const QString& entry)
+{
+    const QString& column = criterion.column;
+    const QString like = QStringLiteral(" LIKE %1 ESCAPE '\\'").arg(parameter);
+    switch (criterion.shape) {
+    case ConditionShape::ContainsUpper:
+        condition.add(QStringLiteral("UPPER(%1)").arg(column) + like,
+                      { QLatin1Char('%') + escapeLike(GrossSchreiben(entry)) + QLatin1Char('%') });
+        break;
+    case ConditionShape::Contains:
+        condition.add(column + like, { QLatin1Char('%') + escapeLike(entry) + QLatin1Char('%') });
+        break;
+    case ConditionShape::BeginsWith:
+        condition.add(column + like, { escapeLike(entry) + QLatin1Char('%') });
+        break;
+    case ConditionShape::EqualsListValue:
+        condition.add(column + QStringLiteral(" = ") + parameter, { entry });
+        break;
+    case ConditionShape::LinkKey: {
+        bool ok = false;
+        const qint64 key = entry.toLongLong(&ok);
+        if (!ok)
+            return QStringLiteral("Der gewählte Eintrag „%1“ ist ungültig.").arg(entry);
+        condition.add(column + QStringLiteral(" = ?"), { key });
+        break;
+    }
+    case ConditionShape::TelephoneDigits:
+        condition.add(column + QStringLiteral(" LIKE ") + parameter, { Ziffernmuster(entry) });
+        break;
+    case ConditionShape::TelephoneDigitsAnywhere:
+        condition.add(column + QStringLiteral(" LIKE ") + parameter, { QLatin1Char('%') + Ziffernmuster(entry) });
+        break;
+    case ConditionShape::Year:
+        condition.add(QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS VARCHAR(4))").arg(column) + like,
+                      { QLatin1Char('%') + escapeLike(entry) + QLatin1Char('%') });
+        break;
+    case ConditionShape::FlagOfEntry: {
+        const qsizetype index = criterion.entries.indexOf(entry);
+        if (index < 0 || index >= criterion.entryColumns.size())
+            return QStringLiteral("Der gewählte Eintrag „%1“ ist ungültig.").arg(entry);
+        condition.add(criterion.entryColumns.at(index) + QStringLiteral(" = ?"), { QStringLiteral("J") });
+        break;
+    }
+    case ConditionShape::Month:
+    case ConditionShape::Day: {
+        bool ok = false;
+        const int number = entry.trimmed().toInt(&ok);
+        if (!ok)
+            return QStringLiteral("Bitte nur Zahlen eingeben!");
+        const char* part = criterion.shape == ConditionShape::Month ? "MONTH" : "DAY";
+        // Exactly that month or day: month 1 must not find November.
+        condition.add(QStringLiteral("EXTRACT(%1 FROM %2) = ?").arg(QLatin1String(part), column), { number });
+        break;
+    }
+    }
+    return {};
+}
+
+ListStatement listStatement(const RecordType& type, const SearchCondition& condition, const QString& order,
+                            const PatientScope& scope)
+{
+    if (!type.isOrderColumn(order))
+        throw db::Error(QStringLiteral("Nach „%1“ kann diese Liste nicht sortiert werden.").arg(order));
+    ListStatement statement;
+    const PatientBinding& binding = type.patientBinding;
+    if (binding.isBound()) {
+        QString where = binding.deletedColumn + QStringLiteral("='N'");
+        if (!scope.all) {
+            where = QStringLiteral("(%1 = ? and %2)").arg(binding.patientColumn, where);
+            statement.values << db::Value(scope.pidnr.toLongLong());
+        }
+        if (!condition.isEmpty()) {
+            where += QStringLiteral(" and (%1)").arg(condition.sql());
+            statement.values << condition.values;
+        }
+        statement.sql = QStringLiteral("%1 where %2 order by %3").arg(binding.selectFrom, where, order);
+        return statement;
+    }
+    const QString columns = type.listedColumns().join(QStringLiteral(", "));
+    if (condition.isEmpty()) {
+        statement.sql =
+            QStringLiteral("select %1 from %2 where GELOESCHT='N' order by %3").arg(columns, type.table, order);
+    } else {
+        statement.sql = QStringLiteral("select %1 from %2 where (GELOESCHT='N' and (%3)) order by %4")
+                            .arg(columns, type.table, condition.sql(), order);
+        statement.values = condition.values;
+    }
+    return statement;
+}

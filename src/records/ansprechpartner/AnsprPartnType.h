@@ -1,8 +1,0 @@
-#pragma once
-
-#include "families/RecordType.h"
-
-// The contact persons: description of their windows and their inputs (AnsprPartnModus,
-// AnsprPartnID, ...).
-const RecordType& ansprPartnType();
-RecordContext& ansprPartnContext();

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "families/RecordType.h"
-
-// The doctors: description of their windows and their inputs (ArztModus, ArztID, ...).
-const RecordType& arztType();
-RecordContext& arztContext();

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "families/RecordType.h"
-
-// The manufacturers: description of their windows and their inputs (HerstellerModus, HerstellerID, ...).
-const RecordType& herstellerType();
-RecordContext& herstellerContext();

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "families/RecordType.h"
-
-// The hospitals: description of their windows and their inputs (KHModus, KHID, ...).
-const RecordType& khType();
-RecordContext& khContext();

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "families/RecordType.h"
-
-// The health insurers: description of their windows and their inputs (KKModus, KKID, ...).
-const RecordType& kkType();
-RecordContext& kkContext();

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "families/RecordType.h"
-
-// The suppliers: description of their windows and their inputs (LieferantModus, LieferantID, ...).
-const RecordType& lieferantType();
-RecordContext& lieferantContext();

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "families/RecordType.h"
-
-// The patients: description of their windows and their inputs (PatientModus, PatientID,
-// PatientListePIDNR, PatientListeAlle, ...).
-const RecordType& patientType();
-RecordContext& patientContext();

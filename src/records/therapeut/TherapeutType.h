@@ -1,7 +1,0 @@
-#pragma once
-
-#include "families/RecordType.h"
-
-// The therapists: description of their windows and their inputs (TherapeutModus, TherapeutID, ...).
-const RecordType& therapeutType();
-RecordContext& therapeutContext();
