@@ -98,15 +98,15 @@ void OverviewWindow::buildWindow()
     bar->addStretch();
 
     connect(close, &QToolButton::clicked, this, &QDialog::close);
-    connect(m_sort, &QComboBox::currentIndexChanged, this, &OverviewWindow::ComboBox1Change);
-    connect(m_reload, &QPushButton::clicked, this, &OverviewWindow::BitBtn1Click);
-    connect(m_search, &QPushButton::clicked, this, &OverviewWindow::BitBtn2Click);
-    connect(m_delete, &QPushButton::clicked, this, &OverviewWindow::BitBtn3Click);
-    connect(m_change, &QPushButton::clicked, this, &OverviewWindow::BitBtn4Click);
-    connect(m_print, &QToolButton::clicked, this, &OverviewWindow::SpeedButton2Click);
+    connect(m_sort, &QComboBox::currentIndexChanged, this, &OverviewWindow::applyChosenSort);
+    connect(m_reload, &QPushButton::clicked, this, &OverviewWindow::showAll);
+    connect(m_search, &QPushButton::clicked, this, &OverviewWindow::openSearch);
+    connect(m_delete, &QPushButton::clicked, this, &OverviewWindow::deleteChosen);
+    connect(m_change, &QPushButton::clicked, this, &OverviewWindow::explainChanging);
+    connect(m_print, &QToolButton::clicked, this, &OverviewWindow::printCurrentList);
     connect(m_grid, &DataGrid::focusEntered, m_grid, &DataGrid::colourAllRows);
-    connect(m_grid, &DataGrid::cellClicked, this, &OverviewWindow::DBAdvStringGrid1ClickCell);
-    connect(m_grid, &DataGrid::cellDoubleClicked, this, &OverviewWindow::DBAdvStringGrid1DblClickCell);
+    connect(m_grid, &DataGrid::cellClicked, this, &OverviewWindow::cellClicked);
+    connect(m_grid, &DataGrid::cellDoubleClicked, this, &OverviewWindow::openEditorAt);
     connect(m_navigator, &DbNavigator::clicked, m_grid, [this] { m_grid->colourClickedRow(m_grid->currentRow()); });
 }
 
@@ -126,7 +126,7 @@ void OverviewWindow::fillPatients()
     const int chosen = fieldcontrols::lastEntryWithKey(*m_patients, m_context.listePIDNR);
     m_patients->setCurrentIndex(m_patients->count() > 0 ? qMax(chosen, 0) : -1);
     m_patients->setEnabled(m_context.listeAlle);
-    connect(m_patients, &QComboBox::currentIndexChanged, this, &OverviewWindow::ComboBox2Change);
+    connect(m_patients, &QComboBox::currentIndexChanged, this, &OverviewWindow::patientChosen);
     if (!m_context.listeAlle) {
         // A user without the right sees and searches nothing but his own records.
         m_sort->hide();
@@ -136,9 +136,9 @@ void OverviewWindow::fillPatients()
     }
 }
 
-void OverviewWindow::ComboBox2Change()
+void OverviewWindow::patientChosen()
 {
-    BitBtn1Click();
+    showAll();
 }
 
 void OverviewWindow::FormCreate()
@@ -155,7 +155,7 @@ void OverviewWindow::FormCreate()
     if (m_type.createEndsWithReload) {
         // The list opens in the default order; a list in the first sort order would only
         // be read and replaced.
-        BitBtn1Click();
+        showAll();
         return;
     }
     // The sort handler loads the list again in its first order; when that is the default
@@ -165,7 +165,7 @@ void OverviewWindow::FormCreate()
     m_sort->blockSignals(true);
     m_sort->setCurrentIndex(0);
     m_sort->blockSignals(false);
-    ComboBox1Change();
+    applyChosenSort();
 }
 
 bool OverviewWindow::load(const ListStatement& statement)
@@ -200,7 +200,7 @@ void OverviewWindow::changeEvent(QEvent* event)
         colourForActivation();
 }
 
-void OverviewWindow::ComboBox1Change()
+void OverviewWindow::applyChosenSort()
 {
     const int index = m_sort->currentIndex();
     if (index < 0 || index >= int(m_type.sorts.size()))
@@ -209,7 +209,7 @@ void OverviewWindow::ComboBox1Change()
         colourForActivation();
 }
 
-void OverviewWindow::BitBtn1Click()
+void OverviewWindow::showAll()
 {
     load(listStatement(m_type, {}, m_type.defaultOrder, scope()));
     colourForActivation();
@@ -220,7 +220,7 @@ void OverviewWindow::BitBtn1Click()
     m_sort->blockSignals(false);
 }
 
-void OverviewWindow::BitBtn2Click()
+void OverviewWindow::openSearch()
 {
     {
         std::unique_ptr<QDialog> search(createSearch());
@@ -238,7 +238,7 @@ void OverviewWindow::BitBtn2Click()
         dialogs::message(this, QStringLiteral("Es sind keine entsprechenden Datensätze vorhanden."));
 }
 
-void OverviewWindow::BitBtn3Click()
+void OverviewWindow::deleteChosen()
 {
     // Only a row the user chose in the list as it stands; the second click of a
     // double-click would otherwise take the row the reload left current.
@@ -265,22 +265,22 @@ void OverviewWindow::BitBtn3Click()
         dialogs::message(this, saveFailureMessage(error));
         return;
     }
-    BitBtn1Click();
+    showAll();
     m_grid->setCurrentCell(0, 0);
 }
 
-void OverviewWindow::BitBtn4Click()
+void OverviewWindow::explainChanging()
 {
     dialogs::message(this, QStringLiteral("Klicken Sie bitte doppelt auf denjenigen Datensatz in der Tabelle, den Sie "
                                           "ändern möchten."));
 }
 
-void OverviewWindow::DBAdvStringGrid1ClickCell(int row, int)
+void OverviewWindow::cellClicked(int row, int)
 {
     m_grid->colourClickedRow(row);
 }
 
-void OverviewWindow::DBAdvStringGrid1DblClickCell(int row, int column)
+void OverviewWindow::openEditorAt(int row, int column)
 {
     if (row < 1 || column < 1 || m_context.neuFenster)
         return;
@@ -293,10 +293,10 @@ void OverviewWindow::DBAdvStringGrid1DblClickCell(int row, int column)
     editor.reset();
     m_context.neuFenster = nullptr;
     if (m_type.reloadAfterEditor)
-        BitBtn1Click();
+        showAll();
 }
 
-void OverviewWindow::SpeedButton2Click()
+void OverviewWindow::printCurrentList()
 {
     if (m_statement.sql.isEmpty())
         return; // the list could not be loaded; there is nothing to print

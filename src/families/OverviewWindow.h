@@ -25,16 +25,16 @@ public:
     // The statement the list shows now; the print list prints exactly these rows.
     const ListStatement& currentStatement() const { return m_statement; }
 
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void SpeedButton2Click();
-    void DBAdvStringGrid1DblClickCell(int row, int column);
+    void applyChosenSort();
+    void patientChosen();
+    void showAll();
+    void openSearch();
+    void deleteChosen();
+    void explainChanging();
+    void printCurrentList();
+    void openEditorAt(int row, int column);
     // A click on a data cell colours the rows; members whose cells open a viewer add that.
-    virtual void DBAdvStringGrid1ClickCell(int row, int column);
+    virtual void cellClicked(int row, int column);
 
 protected:
     // The members' own windows.

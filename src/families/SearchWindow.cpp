@@ -139,9 +139,9 @@ void SearchWindow::buildWindow()
     body->addLayout(buttons);
     layout->addLayout(body);
 
-    connect(starten, &QPushButton::clicked, this, &SearchWindow::Button1Click);
-    connect(beenden, &QPushButton::clicked, this, &SearchWindow::Button2Click);
-    connect(leeren, &QPushButton::clicked, this, &SearchWindow::Button3Click);
+    connect(starten, &QPushButton::clicked, this, &SearchWindow::startSearch);
+    connect(beenden, &QPushButton::clicked, this, &SearchWindow::reject);
+    connect(leeren, &QPushButton::clicked, this, &SearchWindow::clearCriteria);
     setFixedSize(sizeHint());
     look::scaleToScreen(this);
 }
@@ -168,7 +168,7 @@ QString SearchWindow::tooLong(size_t criterion, const QString& text) const
              QString::number(maxSearchText), QString::number(text.size()));
 }
 
-void SearchWindow::Button1Click()
+void SearchWindow::startSearch()
 {
     SearchCondition condition;
     for (size_t i = 0; i < m_inputs.size(); ++i) {
@@ -207,12 +207,7 @@ void SearchWindow::Button1Click()
     accept();
 }
 
-void SearchWindow::Button2Click()
-{
-    reject();
-}
-
-void SearchWindow::Button3Click()
+void SearchWindow::clearCriteria()
 {
     for (size_t i = 0; i < m_inputs.size(); ++i) {
         QWidget* input = m_inputs[i];

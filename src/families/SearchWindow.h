@@ -16,9 +16,8 @@ class SearchWindow : public QDialog {
 public:
     SearchWindow(const RecordType& type, QWidget* parent);
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    void startSearch();
+    void clearCriteria();
 
 private:
     void buildWindow();

@@ -186,7 +186,7 @@ private slots:
         ScriptedModal::Guard modal;
         TFACHARZTFRM window;
         modal->then(enter({ QStringLiteral("Neurochirurgie") }));
-        window.BitBtn1Click();
+        window.newEntry();
         QCOMPARE(modal->opened(), QStringList { "TKurzinfoForm" });
         QCOMPARE(count(QStringLiteral("select count(*) from FACHARZT where FACHARZT = 'Neurochirurgie'")), 1);
         QVERIFY(rowOf(window.grid(), 1, QStringLiteral("Neurochirurgie")) > 0);
@@ -198,7 +198,7 @@ private slots:
         TFACHARZTFRM window;
         const qint64 before = count(QStringLiteral("select count(*) from FACHARZT"));
         modal->then(enter({ QString() }));
-        window.BitBtn1Click();
+        window.newEntry();
         QCOMPARE(count(QStringLiteral("select count(*) from FACHARZT")), before);
     }
 
@@ -209,7 +209,7 @@ private slots:
         TLandForm window;
         AfterSave seen;
         modal->then(enterAndLook({ QStringLiteral("D") }, seen));
-        window.BitBtn1Click();
+        window.newEntry();
         QCOMPARE(dialogs->messages(), QStringList { duplicateLand });
         QVERIFY(seen.open);
         QCOMPARE(seen.lines, QStringList { QStringLiteral("D") });
@@ -228,7 +228,7 @@ private slots:
             shown = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
             enter({ QStringLiteral("Professor") })(dialog);
         });
-        window.BitBtn4Click();
+        window.changeEntry();
         QCOMPARE(shown, QStringLiteral("Prof."));
         QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Prof.'")), 0);
         QCOMPARE(count(QStringLiteral("select count(*) from TITEL where TITEL = 'Professor'")), 1);
@@ -274,7 +274,7 @@ private slots:
         window.grid()->setCurrentCell(0, 0);
         const qint64 before = count(QStringLiteral("select count(*) from TITEL"));
         window.deleteCurrent();
-        window.BitBtn4Click();
+        window.changeEntry();
         QVERIFY(dialogs->shown().isEmpty());
         QVERIFY(modal->opened().isEmpty());
         QCOMPARE(count(QStringLiteral("select count(*) from TITEL")), before);
@@ -308,7 +308,7 @@ private slots:
         TDiagnoseForm window;
         const QString explanation = QString(180, QLatin1Char('e')) + QStringLiteral(" Ende");
         modal->then(enter({ QStringLiteral("Otitis media"), QStringLiteral("Mittelohrentzündung") }, explanation));
-        window.BitBtn1Click();
+        window.newEntry();
         QCOMPARE(text(QStringLiteral("select ERKLAERUNG from DIAGNOSE where MEDDIAGNOSE = 'Otitis media'")),
                  explanation);
 
@@ -328,7 +328,7 @@ private slots:
         const QString remark(150, QLatin1Char('b'));
         modal->then(enter({ "Apotheken-Umschau", "Postfach 1, 80000 München", "089/1", "089/2", "a@b.de", "www.b.de" },
                           remark));
-        window.BitBtn1Click();
+        window.newEntry();
         db::Query row(m_modules->module3().IBTransaction1, QStringLiteral("select * from INFORMATIONSHERKUNFT"));
         row.execute();
         QVERIFY(row.next());
@@ -343,7 +343,7 @@ private slots:
         {
             TPostleitdatenForm window;
             modal->then(enter({ QStringLiteral("Ulm"), QStringLiteral("89073") }));
-            window.BitBtn1Click();
+            window.newEntry();
             window.accept();
         }
         db::Connection other(m_database->params());
@@ -374,9 +374,9 @@ private slots:
         modal->then(enterAndLook({ QStringLiteral("Neu-Ulm"), postcode }, seen));
         if (change) {
             window.grid()->setCurrentCell(rowOf(window.grid(), 1, QStringLiteral("Ulm")), 1);
-            window.BitBtn4Click();
+            window.changeEntry();
         } else {
-            window.BitBtn1Click();
+            window.newEntry();
         }
         QCOMPARE(dialogs->messages(), QStringList { QStringLiteral("Bitte füllen Sie das Feld „PLZ“ aus.") });
         QVERIFY(seen.open);
@@ -397,7 +397,7 @@ private slots:
             shown = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
             enter({ QStringLiteral("Ulm"), QStringLiteral("89073") })(dialog);
         });
-        window.BitBtn4Click();
+        window.changeEntry();
         QCOMPARE(dialogs->messages(), QStringList());
         QCOMPARE(shown, QStringLiteral("Ulm"));
         QCOMPARE(text(QStringLiteral("select PLZ from DP where ORT = 'Ulm'")), QStringLiteral("89073"));
@@ -449,8 +449,8 @@ private slots:
         ScriptedDialogs::Guard dialogs;
         AfterSave refused;
         modal->then([](QDialog& window) {
-            static_cast<LookupWindow&>(window).BitBtn1Click();
-            static_cast<LookupWindow&>(window).BitBtn1Click();
+            static_cast<LookupWindow&>(window).newEntry();
+            static_cast<LookupWindow&>(window).newEntry();
             window.accept();
         });
         // Set as a paste would: a field that cut the text to its maximum length would hide the fault.
@@ -642,7 +642,7 @@ private slots:
             AfterSave seen;
             grid->setCurrentCell(row, 1);
             modal->then(enterAndLook({ QStringLiteral("Professor") }, seen));
-            window.BitBtn4Click();
+            window.changeEntry();
             QVERIFY(seen.open);
             QCOMPARE(seen.lines, QStringList { QStringLiteral("Professor") });
         }

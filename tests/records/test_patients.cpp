@@ -138,12 +138,12 @@ private slots:
         const int row = int(column(overview.grid(), 2).indexOf(QStringLiteral("Zeh"))) + 1;
         overview.grid()->setCurrentCell(row, 2);
         dialogs->answerNo();
-        overview.BitBtn3Click();
+        overview.deleteChosen();
         QCOMPARE(dialogs->questions(), QStringList { "Möchten Sie den markierten Datensatz löschen?" });
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where NAME = 'Zeh' and GELOESCHT = 'N'")), 1);
         overview.grid()->setCurrentCell(row, 2);
         dialogs->answerYes();
-        overview.BitBtn3Click();
+        overview.deleteChosen();
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where NAME = 'Zeh' and GELOESCHT = 'J'")), 1);
         QVERIFY(!column(overview.grid(), 2).contains(QStringLiteral("Zeh")));
     }
@@ -186,7 +186,7 @@ private slots:
             list->setCurrentIndex(list->findText(entry));
             child<QPushButton>(search, "Button1")->click();
         });
-        overview.BitBtn2Click();
+        overview.openSearch();
         QCOMPARE(column(overview.grid(), 2), names);
     }
 
@@ -216,7 +216,7 @@ private slots:
             }
             search.reject();
         });
-        overview.BitBtn2Click();
+        overview.openSearch();
         QCOMPARE(focus, QStringLiteral("Edit2"));
         QVERIFY2(heading.isValid(), "no heading \"Geburtsdatum:\"");
         QVERIFY(telephone.bottom() < heading.top());

@@ -79,9 +79,9 @@ void LookupWindow::buildWindow()
     bar->addStretch();
 
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
-    connect(m_new, &QPushButton::clicked, this, &LookupWindow::BitBtn1Click);
-    connect(m_insert, &QToolButton::clicked, this, &LookupWindow::BitBtn1Click);
-    connect(m_change, &QPushButton::clicked, this, &LookupWindow::BitBtn4Click);
+    connect(m_new, &QPushButton::clicked, this, &LookupWindow::newEntry);
+    connect(m_insert, &QToolButton::clicked, this, &LookupWindow::newEntry);
+    connect(m_change, &QPushButton::clicked, this, &LookupWindow::changeEntry);
     connect(m_delete, &QToolButton::clicked, this, &LookupWindow::deleteCurrent);
     connect(m_grid, &DataGrid::focusEntered, m_grid, &DataGrid::colourAllRows);
     connect(m_grid, &DataGrid::cellClicked, this, &LookupWindow::cellClicked);
@@ -219,7 +219,7 @@ bool LookupWindow::openEntry(KurzinfoExchange& exchange, bool insert)
     return stored;
 }
 
-void LookupWindow::BitBtn1Click()
+void LookupWindow::newEntry()
 {
     if (!m_grid->writePendingRow())
         return;
@@ -230,7 +230,7 @@ void LookupWindow::BitBtn1Click()
         reload();
 }
 
-void LookupWindow::BitBtn4Click()
+void LookupWindow::changeEntry()
 {
     if (m_grid->currentRow() < 1 || !m_grid->writePendingRow())
         return; // nothing marked, nothing to change; or a change in the list is not stored yet

@@ -26,8 +26,8 @@ public:
 
     DataGrid* grid() const { return m_grid; }
 
-    void BitBtn1Click();
-    void BitBtn4Click();
+    void newEntry();
+    void changeEntry();
     // The navigator's delete button: asks, then removes the current row.
     void deleteCurrent();
 

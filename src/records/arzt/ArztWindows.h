@@ -1,42 +1,32 @@
 #pragma once
 
-#include "families/EditorWindow.h"
-#include "families/OverviewWindow.h"
-#include "families/PrintList.h"
-#include "families/SearchWindow.h"
+#include "core/types/ArztType.h"
+#include "families/PlainRecordWindows.h"
 
 class CommandTable;
 
-// "Arzt-Datenbank"
-class TArztForm : public OverviewWindow {
-    Q_OBJECT
-public:
-    explicit TArztForm(QWidget* parent = nullptr);
-
-protected:
-    QDialog* createEditor() override;
-    QDialog* createSearch() override;
-    void showPrintList() override;
-};
-
 // "Neuen Arzt erfassen" / "'Arzt' bearbeiten" / "Einzelübersicht eines Arztes"
-class TArztNeuForm : public EditorWindow {
+class TArztNeuForm : public PlainEditor<TArztNeuForm, arztType> {
     Q_OBJECT
 public:
-    explicit TArztNeuForm(QWidget* parent = nullptr);
+    using PlainEditor::PlainEditor;
 };
 
 // "Arzt-Suche"
-class TSuMArztForm : public SearchWindow {
+class TSuMArztForm : public PlainSearch<TSuMArztForm, arztType> {
     Q_OBJECT
 public:
-    explicit TSuMArztForm(QWidget* parent = nullptr);
+    using PlainSearch::PlainSearch;
+};
+
+// "Arzt-Datenbank"
+class TArztForm : public PlainOverview<TArztForm, arztType, TArztNeuForm, TSuMArztForm> {
+    Q_OBJECT
+public:
+    using PlainOverview::PlainOverview;
 };
 
 // "Arzt-Übersicht": the printed doctor list.
-class TPRN_ArztUebsForm : public PrintList {
-public:
-    TPRN_ArztUebsForm();
-};
+using TPRN_ArztUebsForm = PlainPrintList<arztType>;
 
 void registerArztWindows(CommandTable& table);

@@ -1,42 +1,32 @@
 #pragma once
 
-#include "families/EditorWindow.h"
-#include "families/OverviewWindow.h"
-#include "families/PrintList.h"
-#include "families/SearchWindow.h"
+#include "core/types/HerstellerType.h"
+#include "families/PlainRecordWindows.h"
 
 class CommandTable;
 
-// "Hersteller-Datenbank"
-class THerstellerForm : public OverviewWindow {
-    Q_OBJECT
-public:
-    explicit THerstellerForm(QWidget* parent = nullptr);
-
-protected:
-    QDialog* createEditor() override;
-    QDialog* createSearch() override;
-    void showPrintList() override;
-};
-
 // "Neuen Hersteller erfassen" / "'Hersteller' bearbeiten" / "Einzelübersicht eines Herstellers"
-class THerstellerNeuForm : public EditorWindow {
+class THerstellerNeuForm : public PlainEditor<THerstellerNeuForm, herstellerType> {
     Q_OBJECT
 public:
-    explicit THerstellerNeuForm(QWidget* parent = nullptr);
+    using PlainEditor::PlainEditor;
 };
 
 // "Hersteller-Suche"
-class TSuMHerstFrm : public SearchWindow {
+class TSuMHerstFrm : public PlainSearch<TSuMHerstFrm, herstellerType> {
     Q_OBJECT
 public:
-    explicit TSuMHerstFrm(QWidget* parent = nullptr);
+    using PlainSearch::PlainSearch;
+};
+
+// "Hersteller-Datenbank"
+class THerstellerForm : public PlainOverview<THerstellerForm, herstellerType, THerstellerNeuForm, TSuMHerstFrm> {
+    Q_OBJECT
+public:
+    using PlainOverview::PlainOverview;
 };
 
 // "Hersteller-Übersicht": the printed manufacturer list.
-class TPRN_HerstUebsFrm : public PrintList {
-public:
-    TPRN_HerstUebsFrm();
-};
+using TPRN_HerstUebsFrm = PlainPrintList<herstellerType>;
 
 void registerHerstellerWindows(CommandTable& table);

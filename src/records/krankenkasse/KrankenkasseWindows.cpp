@@ -43,9 +43,9 @@ void TKrankenkasseForm::showPrintList()
     TPRN_KKUebsFrm().preview(currentStatement(), this);
 }
 
-void TKrankenkasseForm::DBAdvStringGrid1ClickCell(int row, int column)
+void TKrankenkasseForm::cellClicked(int row, int column)
 {
-    OverviewWindow::DBAdvStringGrid1ClickCell(row, column);
+    OverviewWindow::cellClicked(row, column);
     if (column != bemerkungColumn && column != notizenColumn)
         return;
     RecordContext& context = kkContext();

@@ -14,7 +14,7 @@ class TKrankenkasseForm : public OverviewWindow {
 public:
     explicit TKrankenkasseForm(QWidget* parent = nullptr);
 
-    void DBAdvStringGrid1ClickCell(int row, int column) override;
+    void cellClicked(int row, int column) override;
 
 protected:
     QDialog* createEditor() override;

@@ -1,42 +1,32 @@
 #pragma once
 
-#include "families/EditorWindow.h"
-#include "families/OverviewWindow.h"
-#include "families/PrintList.h"
-#include "families/SearchWindow.h"
+#include "core/types/LieferantType.h"
+#include "families/PlainRecordWindows.h"
 
 class CommandTable;
 
-// "Lieferant-Datenbank"
-class TLieferantForm : public OverviewWindow {
-    Q_OBJECT
-public:
-    explicit TLieferantForm(QWidget* parent = nullptr);
-
-protected:
-    QDialog* createEditor() override;
-    QDialog* createSearch() override;
-    void showPrintList() override;
-};
-
 // "Neuen Lieferanten erfassen" / "'Lieferant' bearbeiten" / "Einzelübersicht eines Lieferanten"
-class TLieferantNeuForm : public EditorWindow {
+class TLieferantNeuForm : public PlainEditor<TLieferantNeuForm, lieferantType> {
     Q_OBJECT
 public:
-    explicit TLieferantNeuForm(QWidget* parent = nullptr);
+    using PlainEditor::PlainEditor;
 };
 
 // "Lieferanten-Suche"
-class TSuMLiefFrm : public SearchWindow {
+class TSuMLiefFrm : public PlainSearch<TSuMLiefFrm, lieferantType> {
     Q_OBJECT
 public:
-    explicit TSuMLiefFrm(QWidget* parent = nullptr);
+    using PlainSearch::PlainSearch;
+};
+
+// "Lieferant-Datenbank"
+class TLieferantForm : public PlainOverview<TLieferantForm, lieferantType, TLieferantNeuForm, TSuMLiefFrm> {
+    Q_OBJECT
+public:
+    using PlainOverview::PlainOverview;
 };
 
 // "Lieferanten-Übersicht": the printed supplier list.
-class TPRN_LiefUebsFrm : public PrintList {
-public:
-    TPRN_LiefUebsFrm();
-};
+using TPRN_LiefUebsFrm = PlainPrintList<lieferantType>;
 
 void registerLieferantWindows(CommandTable& table);

@@ -1,42 +1,32 @@
 #pragma once
 
-#include "families/EditorWindow.h"
-#include "families/OverviewWindow.h"
-#include "families/PrintList.h"
-#include "families/SearchWindow.h"
+#include "core/types/TherapeutType.h"
+#include "families/PlainRecordWindows.h"
 
 class CommandTable;
 
-// "Therapeut-Datenbank"
-class TTherapeutForm : public OverviewWindow {
-    Q_OBJECT
-public:
-    explicit TTherapeutForm(QWidget* parent = nullptr);
-
-protected:
-    QDialog* createEditor() override;
-    QDialog* createSearch() override;
-    void showPrintList() override;
-};
-
 // "Neuen Therapeuten erfassen" / "Therapeuten bearbeiten" / "Therapeuten-Einzelübersicht"
-class TTherapeutNeuForm : public EditorWindow {
+class TTherapeutNeuForm : public PlainEditor<TTherapeutNeuForm, therapeutType> {
     Q_OBJECT
 public:
-    explicit TTherapeutNeuForm(QWidget* parent = nullptr);
+    using PlainEditor::PlainEditor;
 };
 
 // "  Therapeut-Suche"
-class TSuMTherapFrm : public SearchWindow {
+class TSuMTherapFrm : public PlainSearch<TSuMTherapFrm, therapeutType> {
     Q_OBJECT
 public:
-    explicit TSuMTherapFrm(QWidget* parent = nullptr);
+    using PlainSearch::PlainSearch;
+};
+
+// "Therapeut-Datenbank"
+class TTherapeutForm : public PlainOverview<TTherapeutForm, therapeutType, TTherapeutNeuForm, TSuMTherapFrm> {
+    Q_OBJECT
+public:
+    using PlainOverview::PlainOverview;
 };
 
 // "Therapeut-Übersicht": the printed therapist list.
-class TPRN_TherapUebsFrm : public PrintList {
-public:
-    TPRN_TherapUebsFrm();
-};
+using TPRN_TherapUebsFrm = PlainPrintList<therapeutType>;
 
 void registerTherapeutWindows(CommandTable& table);
