@@ -30,12 +30,7 @@ void bindAll(db::Query& query, DoctorWorld::Columns bindings)
 DoctorWorld::DoctorWorld()
     : m_modules(std::make_unique<DataModules>(m_database.params()))
 {
-    RecordContext& context = arztContext();
-    context.modus = 1;
-    context.id = 0;
-    context.neuFenster = nullptr;
-    context.suchBedingung.clear();
-    context.suchSortierung.clear();
+    resetContext(arztContext(), 1);
 }
 
 DoctorWorld::~DoctorWorld() = default;
@@ -171,21 +166,6 @@ void typeInto(QDialog& window, const QString& edit, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c), {});
     }
-}
-
-bool choose(QWidget& window, const QString& list, const QString& entry)
-{
-    auto* box = find<QComboBox>(window, list);
-    const int index = box->findText(entry, Qt::MatchExactly);
-    if (index < 0)
-        return false;
-    box->setCurrentIndex(index);
-    return true;
-}
-
-void press(QWidget& window, const QString& button)
-{
-    QTest::mouseClick(find<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
 void doubleClickButton(QWidget& window, const QString& button)

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
+#include "WindowControls.h"
 
 #include "data/DataModules.h"
 #include "data/firebird/Value.h"
@@ -56,19 +57,6 @@ private:
     std::unique_ptr<DataModules> m_modules;
 };
 
-// A child of the window by object name and type; a missing one fails the test.
-template <typename T>
-T* find(const QWidget& window, const QString& name)
-{
-    T* child = window.findChild<T*>(name);
-    if (!child)
-        throw std::runtime_error(QStringLiteral("no %1 named %2 in %3")
-                                     .arg(QString::fromLatin1(T::staticMetaObject.className()), name,
-                                          QString::fromLatin1(window.metaObject()->className()))
-                                     .toStdString());
-    return child;
-}
-
 // The grid column (from 1) that shows the field.
 int gridColumnOf(const DataGrid& grid, const QString& field);
 // The texts of one field in every row of the grid, top to bottom.
@@ -90,9 +78,14 @@ void searchFrom(testsupport::ScriptedModal::Guard& modal, TArztForm& overview,
                 const std::function<void(QDialog&)>& fill);
 // Types the text into the search window's edit, as the keyboard does.
 void typeInto(QDialog& window, const QString& edit, const QString& text);
-// Chooses the entry of a drop-down list by its text; false when the list lacks it.
-bool choose(QWidget& window, const QString& list, const QString& entry);
-void press(QWidget& window, const QString& button);
 // A double-click on the button as the window system delivers it: two presses and releases
 // in quick succession, so the button is clicked twice.
 void doubleClickButton(QWidget& window, const QString& button);
+
+using testsupport::choose;
+using testsupport::enter;
+using testsupport::enterAndLeave;
+using testsupport::find;
+using testsupport::press;
+using testsupport::resetContext;
+using testsupport::shown;

@@ -22,43 +22,6 @@ const QString moreQuestion = QStringLiteral("Wollen Sie noch weitere Daten speic
 const QString notSaved = QStringLiteral("Die Daten wurden NICHT gespeichert!");
 const QDate today(2026, 3, 14);
 
-// What a control shows, whatever kind of control it is.
-QString shown(const QWidget& editor, const QString& control)
-{
-    QWidget* widget = find<QWidget>(editor, control);
-    if (auto* date = qobject_cast<DateField*>(widget))
-        return date->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-        return memo->toPlainText();
-    if (auto* list = qobject_cast<QComboBox*>(widget))
-        return list->currentText();
-    throw std::runtime_error("unexpected control");
-}
-
-// Enters a value as the user would leave it in the control: text into edits and memos,
-// the entry with this text in a list.
-void enter(QWidget& editor, const QString& control, const QString& value)
-{
-    QWidget* widget = find<QWidget>(editor, control);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(value);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        memo->setPlainText(value);
-    } else if (!choose(editor, control, value)) {
-        throw std::runtime_error(QStringLiteral("%1 has no entry %2").arg(control, value).toStdString());
-    }
-}
-
-// Puts the focus into the field, enters the text and moves on to the next field.
-void enterAndLeave(QWidget& editor, const QString& control, const QString& value, const QString& next)
-{
-    find<QWidget>(editor, control)->setFocus(Qt::TabFocusReason);
-    find<QLineEdit>(editor, control)->setText(value);
-    find<QWidget>(editor, next)->setFocus(Qt::TabFocusReason);
-}
-
 struct FieldValue {
     QString control;
     QString column;

@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
+#include "WindowControls.h"
 
 #include "data/DataModules.h"
 #include "data/firebird/Query.h"
@@ -26,6 +27,10 @@
 using testsupport::ScriptedDialogs;
 using testsupport::ScriptedModal;
 
+using testsupport::enter;
+using testsupport::find;
+using testsupport::shown;
+
 namespace {
 
 const QString saveQuestion = QStringLiteral("Wollen Sie die Daten speichern?");
@@ -33,15 +38,6 @@ const QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?
 const QString saved = QStringLiteral("Die Daten wurden erfolgreich gespeichert!");
 const QString notSaved = QStringLiteral("Die Daten wurden NICHT gespeichert!");
 const QString noPatient = QStringLiteral("Es ist kein Patient ausgewählt.");
-
-template <typename T>
-T* child(const QWidget& window, const QString& name)
-{
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        throw std::runtime_error(QStringLiteral("no %1 named %2").arg(QString::fromLatin1(T::staticMetaObject.className()), name).toStdString());
-    return found;
-}
 
 // A control, what it shows, and what the database holds for it.
 struct FieldValue {
@@ -86,37 +82,6 @@ QList<FieldValue> secondBirth()
         { "Edit5", "GEBURTSORT", "Hausgeburt", "Hausgeburt" },
         { "Memo3", "GEBURTSHELFER", "Dr. Weiß", "Dr. Weiß" },
     };
-}
-
-QString shown(const QWidget& window, const QString& control)
-{
-    QWidget* widget = child<QWidget>(window, control);
-    if (auto* time = qobject_cast<TimeField*>(widget))
-        return time->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-        return memo->toPlainText();
-    if (auto* list = qobject_cast<QComboBox*>(widget))
-        return list->currentText();
-    throw std::runtime_error("unexpected control");
-}
-
-void enter(QWidget& window, const QString& control, const QString& value)
-{
-    QWidget* widget = child<QWidget>(window, control);
-    if (auto* time = qobject_cast<TimeField*>(widget)) {
-        time->setText(value);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(value);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        memo->setPlainText(value);
-    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-        const int index = list->findText(value, Qt::MatchExactly);
-        if (index < 0)
-            throw std::runtime_error("no such entry");
-        list->setCurrentIndex(index);
-    }
 }
 
 void enterAll(QWidget& window, const QList<FieldValue>& values)
@@ -204,8 +169,8 @@ private slots:
             for (const FieldValue& value : firstBirth())
                 QCOMPARE(shown(*form, value.control), value.shown);
             QCOMPARE(shown(*form, "Memo4"), path);
-            QVERIFY(child<QCheckBox>(*form, "CheckBox1")->isChecked());
-            QVERIFY(!child<QPushButton>(*form, "SpeedButton2")->isHidden());
+            QVERIFY(find<QCheckBox>(*form, "CheckBox1")->isChecked());
+            QVERIFY(!find<QPushButton>(*form, "SpeedButton2")->isHidden());
         }
         auto other = open(1, m_otto);
         for (const FieldValue& value : firstBirth())
@@ -376,7 +341,7 @@ private slots:
             auto form = open(1, patient);
             enterAll(*form, firstBirth());
             enter(*form, control, value);
-            child<QPushButton>(*form, "Button1")->click();
+            find<QPushButton>(*form, "Button1")->click();
             // Refused before the save question is asked.
             QCOMPARE(dialogs().shown(), QStringList { message });
             QCOMPARE(form->result(), 0);
@@ -404,7 +369,7 @@ private slots:
         QFETCH(QString, stored);
         execute(QStringLiteral("insert into GEBURT (PIDNR, GEBURTSZEIT) values (:PIDNR, '12:00')"), m_anna);
         auto form = open(1, m_anna);
-        auto* time = child<TimeField>(*form, "MaskEdit1");
+        auto* time = find<TimeField>(*form, "MaskEdit1");
         QCOMPARE(time->text(), QStringLiteral("12:00"));
         if (typed) {
             time->setText(QString());
@@ -459,15 +424,15 @@ private slots:
         execute(QStringLiteral("insert into GEBURT (PIDNR, BILDDATA, BILDTYP, DATEIPFAD) values (:PIDNR, :BILDDATA, 3, :PFAD)"),
                 m_anna, { { "BILDDATA", attached ? "J" : "N" }, { "PFAD", path } });
         auto form = open(1, m_anna);
-        auto* box = child<QCheckBox>(*form, "CheckBox1");
+        auto* box = find<QCheckBox>(*form, "CheckBox1");
         QCOMPARE(box->isChecked(), attached);
         if (attached)
-            child<QToolButton>(*form, "SpeedButton1")->click();
+            find<QToolButton>(*form, "SpeedButton1")->click();
         else
             box->click();
         QCOMPARE(shown(*form, "Memo4"), attached ? path : QString());
         QCOMPARE(box->isChecked(), attached);
-        QCOMPARE(child<QPushButton>(*form, "SpeedButton2")->isHidden(), !attached);
+        QCOMPARE(find<QPushButton>(*form, "SpeedButton2")->isHidden(), !attached);
         save(*form, false);
         const QHash<QString, QString> row = birthOf(m_anna);
         QCOMPARE(row.value("DATEIPFAD"), attached ? path : QString(""));
@@ -479,9 +444,9 @@ private slots:
         execute(QStringLiteral("insert into GEBURT (PIDNR, BILDDATA, BILDTYP, DATEIPFAD) values (:PIDNR, 'J', 4, 'a.jpg')"),
                 m_anna);
         auto form = open(1, m_anna);
-        child<QCheckBox>(*form, "CheckBox1")->click();
-        QVERIFY(child<QPushButton>(*form, "SpeedButton2")->isHidden());
-        QVERIFY(child<QToolButton>(*form, "SpeedButton1")->isHidden());
+        find<QCheckBox>(*form, "CheckBox1")->click();
+        QVERIFY(find<QPushButton>(*form, "SpeedButton2")->isHidden());
+        QVERIFY(find<QToolButton>(*form, "SpeedButton1")->isHidden());
         save(*form, false);
         const QHash<QString, QString> row = birthOf(m_anna);
         QCOMPARE(row.value("BILDDATA"), QStringLiteral("N"));
@@ -497,13 +462,13 @@ private slots:
         save(*first, false);
 
         auto form = open(1, m_anna);
-        child<QPushButton>(*form, "Button3")->click();
+        find<QPushButton>(*form, "Button3")->click();
         for (const FieldValue& value : firstBirth())
             QCOMPARE(shown(*form, value.control), value.control == "MaskEdit1" ? TimeField::emptyText : QString());
         for (const char* list : { "ComboBox1", "ComboBox2" })
-            QCOMPARE(child<QComboBox>(*form, list)->currentIndex(), -1);
-        QVERIFY(!child<QCheckBox>(*form, "CheckBox1")->isChecked());
-        QVERIFY(child<QPushButton>(*form, "SpeedButton2")->isHidden());
+            QCOMPARE(find<QComboBox>(*form, list)->currentIndex(), -1);
+        QVERIFY(!find<QCheckBox>(*form, "CheckBox1")->isChecked());
+        QVERIFY(find<QPushButton>(*form, "SpeedButton2")->isHidden());
         save(*form, false);
         QCOMPARE(births(m_anna), 1);
         const QHash<QString, QString> row = birthOf(m_anna);
@@ -527,21 +492,21 @@ private slots:
         for (const FieldValue& value : firstBirth())
             QCOMPARE(shown(*form, value.control), value.shown);
         for (const char* button : { "Button1", "Button3" }) {
-            QVERIFY(child<QPushButton>(*form, button)->isHidden());
-            QVERIFY(!child<QPushButton>(*form, button)->isEnabled());
+            QVERIFY(find<QPushButton>(*form, button)->isHidden());
+            QVERIFY(!find<QPushButton>(*form, button)->isEnabled());
         }
-        QVERIFY(!child<QPushButton>(*form, "Button2")->isHidden());
+        QVERIFY(!find<QPushButton>(*form, "Button2")->isHidden());
         for (const char* disabled : { "CheckBox1", "ComboBox1", "ComboBox2" })
-            QVERIFY2(!child<QWidget>(*form, disabled)->isEnabled(), disabled);
+            QVERIFY2(!find<QWidget>(*form, disabled)->isEnabled(), disabled);
         for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
             if (!qobject_cast<QComboBox*>(edit->parentWidget()))
                 QVERIFY2(edit->isReadOnly(), qPrintable(edit->objectName()));
         }
         for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>())
             QVERIFY2(memo->isReadOnly(), qPrintable(memo->objectName()));
-        QVERIFY(child<QToolButton>(*form, "SpeedButton1")->isHidden());
+        QVERIFY(find<QToolButton>(*form, "SpeedButton1")->isHidden());
 
-        child<QPushButton>(*form, "SpeedButton2")->click();
+        find<QPushButton>(*form, "SpeedButton2")->click();
         QCOMPARE(modal().opened(), QStringList { "AttachedPictureDialog" });
 
         dialogs().clear();
@@ -575,10 +540,10 @@ private slots:
 
         auto form = open(1, m_anna);
         attach(*form, path);
-        QVERIFY(!child<QPushButton>(*form, "SpeedButton2")->isHidden());
+        QVERIFY(!find<QPushButton>(*form, "SpeedButton2")->isHidden());
         QPixmap shownPicture;
-        modal().then([&](QDialog& dialog) { shownPicture = child<QLabel>(dialog, "Image1")->pixmap(); });
-        child<QPushButton>(*form, "SpeedButton2")->click();
+        modal().then([&](QDialog& dialog) { shownPicture = find<QLabel>(dialog, "Image1")->pixmap(); });
+        find<QPushButton>(*form, "SpeedButton2")->click();
         QCOMPARE(modal().opened(), QStringList { "AttachedPictureDialog" });
         QCOMPARE(dialogs().messages(), QStringList {});
         QCOMPARE(shownPicture.size(), expected);
@@ -601,11 +566,11 @@ private slots:
         QString text;
         bool readOnly = false;
         modal().then([&](QDialog& dialog) {
-            auto* memo = child<QPlainTextEdit>(dialog, "Memo1");
+            auto* memo = find<QPlainTextEdit>(dialog, "Memo1");
             text = memo->toPlainText();
             readOnly = memo->isReadOnly();
         });
-        child<QPushButton>(*form, "SpeedButton2")->click();
+        find<QPushButton>(*form, "SpeedButton2")->click();
         QCOMPARE(modal().opened(), QStringList { "AttachedTextDialog" });
         QCOMPARE(text, QStringLiteral("Befund der Hebamme:\nalles in Ordnung, Größe gemessen"));
         QVERIFY(readOnly);
@@ -629,7 +594,7 @@ private slots:
         const QString path = bytes.isEmpty() ? m_files.filePath(file) : writeFile(m_files, file, bytes);
         auto form = open(1, m_anna);
         attach(*form, path);
-        child<QPushButton>(*form, "SpeedButton2")->click();
+        find<QPushButton>(*form, "SpeedButton2")->click();
         QCOMPARE(modal().opened(), QStringList {});
         QCOMPARE(dialogs().messages(), QStringList { message.arg(QDir::toNativeSeparators(path)) });
     }
@@ -709,9 +674,9 @@ private:
     void attach(TGeburtNeuForm& form, const QString& path)
     {
         dialogs().answerFile(path);
-        auto* box = child<QCheckBox>(form, "CheckBox1");
+        auto* box = find<QCheckBox>(form, "CheckBox1");
         if (box->isChecked())
-            child<QToolButton>(form, "SpeedButton1")->click();
+            find<QToolButton>(form, "SpeedButton1")->click();
         else
             box->click();
         if (shown(form, "Memo4") != QDir::toNativeSeparators(path))
@@ -726,7 +691,7 @@ private:
             dialogs().answerYes();
         else
             dialogs().answerNo();
-        child<QPushButton>(form, "Button1")->click();
+        find<QPushButton>(form, "Button1")->click();
     }
 
     ScriptedDialogs& dialogs() { return **m_dialogs; }

@@ -109,22 +109,6 @@ void eachCompany()
         QTest::newRow(qPrintable(each.item)) << each.item;
 }
 
-QString shown(const QWidget& window, const QString& control)
-{
-    return fieldcontrols::text(find<QWidget>(window, control));
-}
-
-void enter(QWidget& window, const QString& control, const QString& value)
-{
-    QWidget* widget = find<QWidget>(window, control);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(value);
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-        memo->setPlainText(value);
-    else if (!choose(window, control, value))
-        throw std::runtime_error(QStringLiteral("%1 has no entry %2").arg(control, value).toStdString());
-}
-
 QString labelOf(const QWidget& window, const QString& control)
 {
     QWidget* field = find<QWidget>(window, control);
@@ -205,11 +189,7 @@ private slots:
         m_world = std::make_unique<DoctorWorld>();
         for (const Company& each : companies()) {
             RecordContext& context = each.context();
-            context.modus = 1;
-            context.id = 0;
-            context.neuFenster = nullptr;
-            context.suchBedingung.clear();
-            context.suchSortierung.clear();
+            resetContext(context, 1);
         }
     }
     void cleanup()

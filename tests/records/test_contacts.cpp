@@ -75,11 +75,7 @@ private slots:
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 5)));
         m_world = std::make_unique<DoctorWorld>();
         RecordContext& context = ansprPartnContext();
-        context.modus = 1;
-        context.id = 0;
-        context.neuFenster = nullptr;
-        context.suchBedingung.clear();
-        context.suchSortierung.clear();
+        resetContext(context, 1);
         m_ids.clear();
         for (const Person& person : people)
             m_ids.insert(QString::fromLatin1(person.name), insert(person));

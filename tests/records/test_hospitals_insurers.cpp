@@ -55,14 +55,6 @@ void setLine(QWidget& window, const QString& edit, const QString& text)
     find<QLineEdit>(window, edit)->setText(text);
 }
 
-// Puts the focus into the field, enters the text and moves on to the next field.
-void enterAndLeave(QWidget& editor, const QString& control, const QString& value, const QString& next)
-{
-    find<QWidget>(editor, control)->setFocus(Qt::TabFocusReason);
-    setLine(editor, control, value);
-    find<QWidget>(editor, next)->setFocus(Qt::TabFocusReason);
-}
-
 // Answers "save?" with Yes and "more?" with No, then presses save.
 void saveOnce(DoctorWorld& world, QWidget& editor)
 {
@@ -75,15 +67,6 @@ void saveOnce(DoctorWorld& world, QWidget& editor)
 QString pdfText(const QString& path)
 {
     return pdfPages(path).join(QLatin1Char('\f'));
-}
-
-void resetContext(RecordContext& context, quint8 modus)
-{
-    context.modus = modus;
-    context.id = 0;
-    context.neuFenster = nullptr;
-    context.suchBedingung.clear();
-    context.suchSortierung.clear();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
+#include "WindowControls.h"
 
 #include "data/DataModules.h"
 #include "data/firebird/Query.h"
@@ -23,6 +24,8 @@
 using testsupport::ScriptedDialogs;
 using testsupport::ScriptedModal;
 
+using testsupport::find;
+
 namespace {
 
 bool choose(QWidget& window, const char* list, const QString& entry)
@@ -32,14 +35,6 @@ bool choose(QWidget& window, const char* list, const QString& entry)
     if (index >= 0)
         box->setCurrentIndex(index);
     return index >= 0;
-}
-
-template <typename T>
-T* child(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT(found);
-    return found;
 }
 
 QStringList column(DataGrid* grid, int col)
@@ -84,8 +79,8 @@ private slots:
         TPatientForm overview;
         QCOMPARE(column(overview.grid(), 2), QStringList { "Berg" });
         for (const char* hidden : { "ComboBox1", "BitBtn1", "BitBtn2" })
-            QVERIFY(child<QWidget>(overview, hidden)->isHidden());
-        QVERIFY(!child<QComboBox>(overview, "ComboBox2")->isEnabled());
+            QVERIFY(find<QWidget>(overview, hidden)->isHidden());
+        QVERIFY(!find<QComboBox>(overview, "ComboBox2")->isEnabled());
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
@@ -104,7 +99,7 @@ private slots:
         const int kassenname = 21;
         QCOMPARE(overview.grid()->cellText(0, kassenname), QStringLiteral("Kassenname"));
         QCOMPARE(column(overview.grid(), kassenname), (QStringList { "", "AOK Bayern", "", "" }));
-        QVERIFY(child<QComboBox>(overview, "ComboBox2")->isEnabled());
+        QVERIFY(find<QComboBox>(overview, "ComboBox2")->isEnabled());
     }
 
     void newPatientNeedsDatesUnlessTheMemberNumberIsKnown()
@@ -112,14 +107,14 @@ private slots:
         ScriptedDialogs::Guard dialogs;
         open(0, QStringLiteral("1"), true);
         TPatientNeuForm editor;
-        child<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("neu-1"));
-        child<QLineEdit>(editor, "Edit5")->setText(QStringLiteral("Klein"));
+        find<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("neu-1"));
+        find<QLineEdit>(editor, "Edit5")->setText(QStringLiteral("Klein"));
         editor.Button1Click();
         QCOMPARE(dialogs->messages(), QStringList { "Bitte geben Sie ein Datum ein." });
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where NAME = 'Klein'")), 0);
 
         dialogs->clear();
-        child<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("a-100")); // known, in other letter case
+        find<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("a-100")); // known, in other letter case
         dialogs->answerYes();
         dialogs->answerNo();
         editor.Button1Click();
@@ -156,7 +151,7 @@ private slots:
         QCOMPARE(column(overview.grid(), 2), QStringList { "Berg" });
         overview.grid()->setCurrentCell(1, 2);
         dialogs->answerYes();
-        child<QPushButton>(overview, "BitBtn3")->click();
+        find<QPushButton>(overview, "BitBtn3")->click();
         QCOMPARE(dialogs->messages(), QStringList { "Sie haben keine Rechte, Patienten zu löschen - Abbruch!" });
         QCOMPARE(dialogs->questions(), QStringList());
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where PIDNR = 2 and GELOESCHT = 'N'")), 1);
@@ -184,7 +179,7 @@ private slots:
         modal->then([&](QDialog& search) {
             auto* list = search.findChild<QComboBox*>(criterion);
             list->setCurrentIndex(list->findText(entry));
-            child<QPushButton>(search, "Button1")->click();
+            find<QPushButton>(search, "Button1")->click();
         });
         overview.openSearch();
         QCOMPARE(column(overview.grid(), 2), names);
@@ -229,9 +224,9 @@ private slots:
         open(1, QStringLiteral("1"), true);
         patientContext().id = 2;
         TPatientNeuForm editor;
-        QCOMPARE(child<QComboBox>(editor, "ComboBox5")->currentText(), QStringLiteral("AOK Bayern, (1)"));
+        QCOMPARE(find<QComboBox>(editor, "ComboBox5")->currentText(), QStringLiteral("AOK Bayern, (1)"));
         QString shown;
-        modal->then([&shown](QDialog& info) { shown = child<QLabel>(info, "ValueLabel1")->text(); });
+        modal->then([&shown](QDialog& info) { shown = find<QLabel>(info, "ValueLabel1")->text(); });
         editor.SpeedButton2Click();
         QCOMPARE(modal->opened(), QStringList { "TKurzinfoForm" });
         QCOMPARE(shown, QStringLiteral("AOK Bayern"));
@@ -244,7 +239,7 @@ private slots:
         open(1, QStringLiteral("1"), true);
         patientContext().id = 2;
         TPatientNeuForm editor;
-        auto* insurers = child<QComboBox>(editor, "ComboBox5");
+        auto* insurers = find<QComboBox>(editor, "ComboBox5");
         QCOMPARE(insurers->currentText(), QStringLiteral("AOK Bayern, (1)"));
 
         modal->then([](QDialog& insurer) { insurer.reject(); });
@@ -254,8 +249,8 @@ private slots:
         dialogs->answerYes();
         dialogs->answerNo();
         modal->then([](QDialog& insurer) {
-            child<QLineEdit>(insurer, "Edit1")->setText(QStringLiteral("Techniker Krankenkasse"));
-            child<QPushButton>(insurer, "Button1")->click();
+            find<QLineEdit>(insurer, "Edit1")->setText(QStringLiteral("Techniker Krankenkasse"));
+            find<QPushButton>(insurer, "Button1")->click();
         });
         editor.SpeedButton3Click();
         QCOMPARE(modal->opened(), (QStringList { "TKKNeuForm", "TKKNeuForm" }));
@@ -282,7 +277,7 @@ private slots:
         open(quint8(modus), QStringLiteral("1"), true);
         patientContext().id = modus == 0 ? 0 : 2;
         TPatientNeuForm editor;
-        auto* button = child<QPushButton>(editor, "GeburtsdatenButton");
+        auto* button = find<QPushButton>(editor, "GeburtsdatenButton");
         QCOMPARE(button->isEnabled(), enabled);
         if (!enabled)
             return;
@@ -300,10 +295,10 @@ private slots:
         open(1, QStringLiteral("1"), true);
         patientContext().id = 2;
         TPatientNeuForm editor;
-        auto* birth = child<QPushButton>(editor, "GeburtsdatenButton");
+        auto* birth = find<QPushButton>(editor, "GeburtsdatenButton");
         QVERIFY(birth->isEnabled());
         dialogs->answerYes(2); // save, then save more
-        child<QPushButton>(editor, "Button1")->click();
+        find<QPushButton>(editor, "Button1")->click();
         QCOMPARE(editor.windowTitle(), QStringLiteral("Neuen Patienten erfassen"));
         QVERIFY(!birth->isEnabled());
         QTest::mouseClick(birth, Qt::LeftButton);
@@ -316,7 +311,7 @@ private slots:
         open(1, QStringLiteral("2"), false);
         patientContext().id = 2;
         TPatientNeuForm editor;
-        child<QLineEdit>(editor, "Edit13")->setText(QStringLiteral("anna@example.de"));
+        find<QLineEdit>(editor, "Edit13")->setText(QStringLiteral("anna@example.de"));
         dialogs->answerYes(2);
         editor.Button1Click();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
@@ -331,7 +326,7 @@ private slots:
         open(1, QStringLiteral("2"), true);
         patientContext().id = 2;
         TPatientNeuForm editor;
-        QCOMPARE(child<QComboBox>(editor, "ComboBox5")->currentText(), QStringLiteral("AOK Bayern, (1)"));
+        QCOMPARE(find<QComboBox>(editor, "ComboBox5")->currentText(), QStringLiteral("AOK Bayern, (1)"));
         dialogs->answerYes();
         dialogs->answerNo();
         editor.Button1Click();

@@ -29,11 +29,6 @@ const QString noHits = QStringLiteral("Es sind keine entsprechenden Datensätze 
 const QString nothingChosen = QStringLiteral("Es wurde nichts ausgewählt, daher wird die Suche beendet!");
 const QDate today(2026, 3, 14);
 
-QString shown(const QWidget& window, const QString& control)
-{
-    return fieldcontrols::text(find<QWidget>(window, control));
-}
-
 // Types into an editable list as the keyboard does, replacing what it shows.
 void typeIntoList(QWidget& window, const QString& list, const QString& text)
 {
@@ -42,24 +37,6 @@ void typeIntoList(QWidget& window, const QString& list, const QString& text)
         throw std::runtime_error(list.toStdString() + " takes no typed value");
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), text);
-}
-
-void enter(QWidget& window, const QString& control, const QString& value)
-{
-    QWidget* widget = find<QWidget>(window, control);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(value);
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-        memo->setPlainText(value);
-    else if (!choose(window, control, value))
-        throw std::runtime_error(QStringLiteral("%1 has no entry %2").arg(control, value).toStdString());
-}
-
-void enterAndLeave(QWidget& window, const QString& control, const QString& value, const QString& next)
-{
-    find<QWidget>(window, control)->setFocus(Qt::TabFocusReason);
-    find<QLineEdit>(window, control)->setText(value);
-    find<QWidget>(window, next)->setFocus(Qt::TabFocusReason);
 }
 
 struct FieldValue {
@@ -118,11 +95,7 @@ private slots:
         Clock::setFixed(QDateTime(today, QTime(9, 30, 5)));
         m_world = std::make_unique<DoctorWorld>();
         RecordContext& context = therapeutContext();
-        context.modus = 1;
-        context.id = 0;
-        context.neuFenster = nullptr;
-        context.suchBedingung.clear();
-        context.suchSortierung.clear();
+        resetContext(context, 1);
     }
     void cleanup()
     {

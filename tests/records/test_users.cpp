@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
+#include "WindowControls.h"
 
 #include "families/CommandTable.h"
 #include "data/session/UserCheck.h"
@@ -24,6 +25,8 @@
 using testsupport::ScriptedDialogs;
 using testsupport::ScriptedModal;
 
+using testsupport::find;
+
 namespace {
 
 constexpr quint8 mask = 170;
@@ -44,14 +47,6 @@ SignedInUser anna()
     user.AnmeldeName = QStringLiteral("anna");
     user.BenutzerPIDNR = QStringLiteral("2");
     return user;
-}
-
-template <typename T>
-T* child(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT(found);
-    return found;
 }
 
 } // namespace
@@ -85,14 +80,14 @@ private slots:
         registerBenutzerWindows(table);
         modal->then([](QDialog& editor) {
             QCOMPARE(editor.windowTitle(), QStringLiteral("Neuen Benutzer anlegen"));
-            auto* patients = child<QComboBox>(editor, "ComboBox1");
+            auto* patients = find<QComboBox>(editor, "ComboBox1");
             QVERIFY(patients->isEnabled());
             patients->setCurrentIndex(patients->findText(QStringLiteral("Berg, Anna, (2)")));
-            child<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("Tim"));
-            child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Geheim 7"));
-            child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Geheim 7"));
-            child<QCheckBox>(editor, "CheckBox3")->setChecked(true);
-            child<QPushButton>(editor, "Button1")->click();
+            find<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("Tim"));
+            find<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Geheim 7"));
+            find<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Geheim 7"));
+            find<QCheckBox>(editor, "CheckBox3")->setChecked(true);
+            find<QPushButton>(editor, "Button1")->click();
         });
         QVERIFY(table.run(CommandKind::Neu, QStringLiteral("Benutzer"), nullptr, manager()));
         QVERIFY(dialogs->messages().isEmpty());
@@ -120,11 +115,11 @@ private slots:
         ScriptedDialogs::Guard dialogs;
         openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
         TBenutzerNeuForm editor;
-        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("anna"));
-        QVERIFY(child<QLineEdit>(editor, "Edit2")->text().isEmpty());
-        QVERIFY(child<QLineEdit>(editor, "Edit3")->text().isEmpty());
-        child<QCheckBox>(editor, "CheckBox1")->setChecked(true);
-        child<QPushButton>(editor, "Button1")->click();
+        QCOMPARE(find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("anna"));
+        QVERIFY(find<QLineEdit>(editor, "Edit2")->text().isEmpty());
+        QVERIFY(find<QLineEdit>(editor, "Edit3")->text().isEmpty());
+        find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+        find<QPushButton>(editor, "Button1")->click();
         QVERIFY(dialogs->messages().isEmpty());
         QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).outcome, UserCheckResult::Outcome::SignedIn);
         QVERIFY(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).user.RechtMesswerte);
@@ -143,8 +138,8 @@ private slots:
             db::Query(theirs, QStringLiteral("update BENUTZER set RKOSTEN = 'J' where LOGNAME = 'anna'")).execute();
             theirs.commit();
         }
-        child<QCheckBox>(editor, "CheckBox1")->setChecked(true);
-        child<QPushButton>(editor, "Button1")->click();
+        find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+        find<QPushButton>(editor, "Button1")->click();
         QCOMPARE(dialogs->messages(),
                  QStringList { "Der Benutzer wurde inzwischen von einem anderen Benutzer geändert oder gelöscht. "
                                "Die Daten wurden NICHT gespeichert! Bitte öffnen Sie ihn erneut." });
@@ -158,13 +153,13 @@ private slots:
         ScriptedDialogs::Guard dialogs;
         openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
         TBenutzerNeuForm editor;
-        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("eins"));
-        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("zwei"));
-        child<QPushButton>(editor, "Button1")->click();
+        find<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("eins"));
+        find<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("zwei"));
+        find<QPushButton>(editor, "Button1")->click();
         QCOMPARE(dialogs->messages(),
                  QStringList { "Ihre Kennworteingaben stimmen nicht überein - bitte wiederholen!" });
-        QVERIFY(child<QLineEdit>(editor, "Edit2")->text().isEmpty());
-        QVERIFY(child<QLineEdit>(editor, "Edit3")->text().isEmpty());
+        QVERIFY(find<QLineEdit>(editor, "Edit2")->text().isEmpty());
+        QVERIFY(find<QLineEdit>(editor, "Edit3")->text().isEmpty());
         QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Anna!1")).outcome, UserCheckResult::Outcome::SignedIn);
     }
 
@@ -177,13 +172,13 @@ private slots:
         context.BenutzerPatientVorwahl = QStringLiteral("1");
         context.BenutzerPatientWahl = true;
         TBenutzerNeuForm editor;
-        child<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("opa"));
-        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("x"));
-        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("x"));
-        child<QPushButton>(editor, "Button1")->click();
+        find<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("opa"));
+        find<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("x"));
+        find<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("x"));
+        find<QPushButton>(editor, "Button1")->click();
         QCOMPARE(dialogs->messages().size(), 1);
         QVERIFY(dialogs->lastMessage().contains(QStringLiteral("bereits vergeben")));
-        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("opa"));
+        QCOMPARE(find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("opa"));
         QCOMPARE(editor.result(), 0);
         QCOMPARE(signIn(QStringLiteral("opa"), QStringLiteral("Enkel")).outcome, UserCheckResult::Outcome::SignedIn);
     }
@@ -200,7 +195,7 @@ private slots:
         for (int row = 1; row <= overview.grid()->rowCount(); ++row)
             names << overview.grid()->cellText(row, 2);
         QCOMPARE(names, (QStringList { "anna", "anna2" }));
-        QVERIFY(!child<QComboBox>(overview, "ComboBox1")->isEnabled());
+        QVERIFY(!find<QComboBox>(overview, "ComboBox1")->isEnabled());
         QCOMPARE(overview.grid()->cellText(1, 3), passwordMask);
 
         context.BenutzerListeAlle = true;
@@ -215,21 +210,21 @@ private slots:
         {
             TBenutzerNeuForm own;
             for (const char* box : { "CheckBox1", "CheckBox6" })
-                QVERIFY(!child<QCheckBox>(own, box)->isEnabled());
-            QVERIFY(child<QLineEdit>(own, "Edit1")->isReadOnly());
-            child<QCheckBox>(own, "CheckBox6")->setChecked(true); // disabled boxes must not count
-            child<QLineEdit>(own, "Edit4")->setText(QStringLiteral("Anna!1"));
-            child<QLineEdit>(own, "Edit2")->setText(QStringLiteral("Neu!2"));
-            child<QLineEdit>(own, "Edit3")->setText(QStringLiteral("Neu!2"));
-            child<QPushButton>(own, "Button1")->click();
+                QVERIFY(!find<QCheckBox>(own, box)->isEnabled());
+            QVERIFY(find<QLineEdit>(own, "Edit1")->isReadOnly());
+            find<QCheckBox>(own, "CheckBox6")->setChecked(true); // disabled boxes must not count
+            find<QLineEdit>(own, "Edit4")->setText(QStringLiteral("Anna!1"));
+            find<QLineEdit>(own, "Edit2")->setText(QStringLiteral("Neu!2"));
+            find<QLineEdit>(own, "Edit3")->setText(QStringLiteral("Neu!2"));
+            find<QPushButton>(own, "Button1")->click();
         }
         QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Neu!2")).outcome, UserCheckResult::Outcome::SignedIn);
         QVERIFY(!signIn(QStringLiteral("anna"), QStringLiteral("Neu!2")).user.RechtBenutzer);
 
         openEditor(anna(), QStringLiteral("2"), QStringLiteral("anna2"));
         TBenutzerNeuForm other;
-        QVERIFY(!child<QPushButton>(other, "Button1")->isEnabled());
-        QVERIFY(child<QLineEdit>(other, "Edit2")->isReadOnly());
+        QVERIFY(!find<QPushButton>(other, "Button1")->isEnabled());
+        QVERIFY(find<QLineEdit>(other, "Edit2")->isReadOnly());
     }
 
     // Whoever changes his own password proves he knows the current one; a manager setting
@@ -260,9 +255,9 @@ private slots:
         QVERIFY2(currentField && currentField->isVisible(), "no field for the current password");
         QCOMPARE(currentField->echoMode(), QLineEdit::Password);
         currentField->setText(current);
-        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!5"));
-        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!5"));
-        child<QPushButton>(editor, "Button1")->click();
+        find<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!5"));
+        find<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!5"));
+        find<QPushButton>(editor, "Button1")->click();
 
         QCOMPARE(editor.result(), saved ? int(QDialog::Accepted) : 0);
         QCOMPARE(dialogs->messages(), saved ? QStringList()
@@ -282,9 +277,9 @@ private slots:
         editor.show();
         auto* currentField = editor.findChild<QLineEdit*>(QStringLiteral("Edit4"));
         QVERIFY(!currentField || !currentField->isVisible());
-        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!6"));
-        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!6"));
-        child<QPushButton>(editor, "Button1")->click();
+        find<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!6"));
+        find<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!6"));
+        find<QPushButton>(editor, "Button1")->click();
         QVERIFY(dialogs->messages().isEmpty());
         QCOMPARE(signIn(QStringLiteral("anna"), QStringLiteral("Neu!6")).outcome, UserCheckResult::Outcome::SignedIn);
     }
@@ -305,9 +300,9 @@ private slots:
         TBenutzerNeuForm editor;
         if (auto* currentField = editor.findChild<QLineEdit*>(QStringLiteral("Edit4")))
             currentField->setText(QStringLiteral("Eigen!1"));
-        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("salvoria"));
-        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("salvoria"));
-        child<QPushButton>(editor, "Button1")->click();
+        find<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("salvoria"));
+        find<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("salvoria"));
+        find<QPushButton>(editor, "Button1")->click();
         QCOMPARE(dialogs->messages(),
                  QStringList { "Das Kennwort „salvoria“ ist allgemein bekannt. Bitte wählen Sie ein anderes." });
         QCOMPARE(editor.result(), 0);
@@ -358,7 +353,7 @@ private slots:
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row - 1, 1)).center());
         QCOMPARE(grid.cellColor(row, 2), look::moneyGreen());
         dialogs->answerYes(2);
-        auto* erase = child<QPushButton>(overview, "BitBtn3");
+        auto* erase = find<QPushButton>(overview, "BitBtn3");
         erase->click();
         erase->click();
         QCOMPARE(dialogs->questions(), QStringList { "Möchten Sie den markierten Datensatz löschen?" });
@@ -387,18 +382,18 @@ private slots:
         execute(QStringLiteral("update BENUTZER set RMESSWERTE = 'J' where LOGNAME = 'anna'"));
         openEditor(managing ? manager() : anna(), QStringLiteral("2"), QStringLiteral("anna"));
         TBenutzerNeuForm editor;
-        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("halb"));
-        child<QPushButton>(editor, "Button3")->click();
-        QCOMPARE(child<QLineEdit>(editor, "Edit1")->text(), name);
-        QVERIFY(child<QLineEdit>(editor, "Edit2")->text().isEmpty());
-        QCOMPARE(child<QCheckBox>(editor, "CheckBox1")->isChecked(), right);
+        find<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("halb"));
+        find<QPushButton>(editor, "Button3")->click();
+        QCOMPARE(find<QLineEdit>(editor, "Edit1")->text(), name);
+        QVERIFY(find<QLineEdit>(editor, "Edit2")->text().isEmpty());
+        QCOMPARE(find<QCheckBox>(editor, "CheckBox1")->isChecked(), right);
         if (managing)
             return;
 
-        child<QLineEdit>(editor, "Edit4")->setText(QStringLiteral("Anna!1"));
-        child<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!3"));
-        child<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!3"));
-        child<QPushButton>(editor, "Button1")->click();
+        find<QLineEdit>(editor, "Edit4")->setText(QStringLiteral("Anna!1"));
+        find<QLineEdit>(editor, "Edit2")->setText(QStringLiteral("Neu!3"));
+        find<QLineEdit>(editor, "Edit3")->setText(QStringLiteral("Neu!3"));
+        find<QPushButton>(editor, "Button1")->click();
         QCOMPARE(dialogs->messages(), QStringList());
         const UserCheckResult check = signIn(QStringLiteral("anna"), QStringLiteral("Neu!3"));
         QCOMPARE(check.outcome, UserCheckResult::Outcome::SignedIn);
@@ -409,9 +404,9 @@ private slots:
     {
         openEditor(manager(), QStringLiteral("2"), QStringLiteral("anna"));
         TBenutzerNeuForm editor;
-        const int patients = child<QComboBox>(editor, "ComboBox1")->count();
-        child<QPushButton>(editor, "Button3")->click();
-        QCOMPARE(child<QComboBox>(editor, "ComboBox1")->count(), patients);
+        const int patients = find<QComboBox>(editor, "ComboBox1")->count();
+        find<QPushButton>(editor, "Button3")->click();
+        QCOMPARE(find<QComboBox>(editor, "ComboBox1")->count(), patients);
         QVERIFY(patients >= 2);
     }
 
