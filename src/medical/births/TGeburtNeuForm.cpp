@@ -2,7 +2,8 @@
 
 #include "families/EditorFrame.h"
 
-#include "AttachedFile.h"
+#include "data/FileKinds.h"
+#include "widgets/AttachedFile.h"
 #include "GeburtContext.h"
 #include "data/DataModules.h"
 #include "data/UserMessages.h"
