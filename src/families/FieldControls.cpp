@@ -4,7 +4,7 @@
 #include "data/LinkEntry.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
-#include "widgets/fields/DateField.h"
+#include "widgets/fields/MaskedDigitsField.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -101,8 +101,9 @@ void selectKey(QComboBox* list, const QString& key)
 
 QString text(QWidget* control)
 {
-    if (auto* date = qobject_cast<DateField*>(control))
-        return date->text();
+    // Masked fields report their blanks only through their own text().
+    if (auto* masked = qobject_cast<MaskedDigitsField*>(control))
+        return masked->text();
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         return edit->text();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
@@ -119,8 +120,8 @@ QString text(QWidget* control)
 
 void setText(QWidget* control, const QString& text)
 {
-    if (auto* date = qobject_cast<DateField*>(control))
-        date->setText(text);
+    if (auto* masked = qobject_cast<MaskedDigitsField*>(control))
+        masked->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(text);
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
