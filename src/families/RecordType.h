@@ -75,7 +75,8 @@ struct EditorField {
     KeyFilter::Kind keys = KeyFilter::Kind::None;
     QString hint;
     ListSource list;                            // Lookup and Link
-    QString initialValue;                       // selected after filling ("D" for the country)
+    QString initialValue;                       // selected after filling ("D" for the country);
+                                                // IndexChoice: the entry chosen on clearing
     bool keepOnClear = false;                   // "Alle Felder leeren" leaves it alone
     int pane = 0;                               // 0 left, 1 right
     bool editable = false;                      // Lookup: a value typed into the list is stored as typed

@@ -52,7 +52,6 @@ public:
 
 protected:
     QComboBox* list() const { return m_list; }
-    const QString& blankEntry() const { return m_blankEntry; }
 
 private:
     QComboBox* m_list;
