@@ -270,6 +270,31 @@ private slots:
         QVERIFY(removed.value("BILDTYP").isNull());
     }
 
+    void aNewRecordAfterSavingGetsTheFileItNames()
+    {
+        const KindCase& tested = kindCase(QStringLiteral("attached file"));
+        const QString path = QDir::toNativeSeparators(m_files.filePath(QStringLiteral("dose.jpg")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Bild der Dose");
+        file.close();
+        const int id = insertRow(tested);
+        m_world->execute(QStringLiteral("update ARZNEI set PFAD = :PFAD, BILD = :BILD where ANIDNR = :ID"),
+                         { { QStringLiteral("PFAD"), path }, { QStringLiteral("BILD"), QByteArray("Bild der Dose") }, { QStringLiteral("ID"), id } });
+        auto editor = open(tested, 1, id);
+        dialogs().answerYes(2); // save, and go on with a new record
+        find<QPushButton>(*editor, "Button1")->click();
+        QCOMPARE(dialogs().lastMessage(), saved);
+        QCOMPARE(editor->modus(), quint8(0));
+        enter(*editor, tested, path);
+        save(*editor);
+        QCOMPARE(dialogs().lastMessage(), saved);
+        const QHash<QString, QString> created = row(tested, editor->storedId());
+        QCOMPARE(created.value("PFAD"), path);
+        QCOMPARE(created.value("BILDDATA"), QStringLiteral("J"));
+        QCOMPARE(created.value("BILD"), QStringLiteral("Bild der Dose"));
+    }
+
     void layoutPutsFieldsOnTabsInBoxesWithUnits()
     {
         EditorField weight = made("Edit1", "GEWICHT", "Gewicht:", FieldKind::Hundredths);

@@ -102,7 +102,9 @@ StoredValues FileBinding::values(int columnWidth) const
 
 void FileBinding::clear()
 {
+    // Cleared for a new record, which has no stored file to keep.
     m_path->clear();
+    m_loadedPath.clear();
     showAttachment();
 }
 
