@@ -45,17 +45,7 @@ EditorField made(const char* control, const char* column, const char* label, Fie
     return editorfields::field(control, column, QString::fromUtf8(label), kind, maxLength);
 }
 
-EditorField withEntries(EditorField field, const QStringList& entries)
-{
-    field.entries = entries;
-    return field;
-}
-
-EditorField asMeasure(EditorField field)
-{
-    field.hundredths = numbers::HundredthsForm::Measure;
-    return field;
-}
+using numbers::HundredthsForm;
 
 EditorField attachedFile()
 {
@@ -76,27 +66,27 @@ const std::vector<KindCase>& kindCases()
         { "line", "KOSTEN", "KOIDNR", made("Edit1", "RE_VON", "Rechnung von:", FieldKind::Line),
           { { "RE_VON", "Praxis Weiß" } }, "Praxis Weiß", "", QString(101, u'x'),
           "Der Text im Feld „Rechnung von“ ist zu lang: höchstens 100 Zeichen, eingegeben 101." },
-        { "amount", "KOSTEN", "KOIDNR", made("Edit2", "RE_BETRAG", "Betrag:", FieldKind::Hundredths),
+        { "amount", "KOSTEN", "KOIDNR", editorfields::hundredths("Edit2", "RE_BETRAG", QStringLiteral("Betrag:"), HundredthsForm::Amount),
           { { "RE_BETRAG", 1250 } }, "12,50", "", "12,5x",
           "Bitte geben Sie im Feld „Betrag“ einen Betrag ein, zum Beispiel 12,50." },
-        { "negative amount", "KOSTEN", "KOIDNR", made("Edit2", "RE_BETRAG", "Betrag:", FieldKind::Hundredths),
+        { "negative amount", "KOSTEN", "KOIDNR", editorfields::hundredths("Edit2", "RE_BETRAG", QStringLiteral("Betrag:"), HundredthsForm::Amount),
           { { "RE_BETRAG", -5 } }, "-0,05", "", "1.250,00",
           "Bitte geben Sie im Feld „Betrag“ einen Betrag ein, zum Beispiel 12,50." },
-        { "measure", "MESSWERTE", "MIDNR", asMeasure(made("Edit3", "TEMPERATUR", "Temperatur:", FieldKind::Hundredths)),
+        { "measure", "MESSWERTE", "MIDNR", editorfields::hundredths("Edit3", "TEMPERATUR", QStringLiteral("Temperatur:"), HundredthsForm::Measure),
           { { "TEMPERATUR", 3750 } }, "37,5", "", "37.5",
           "Bitte geben Sie im Feld „Temperatur“ eine Zahl ein, zum Beispiel 37,5." },
-        { "whole measure", "MESSWERTE", "MIDNR", asMeasure(made("Edit3", "TEMPERATUR", "Temperatur:", FieldKind::Hundredths)),
+        { "whole measure", "MESSWERTE", "MIDNR", editorfields::hundredths("Edit3", "TEMPERATUR", QStringLiteral("Temperatur:"), HundredthsForm::Measure),
           { { "TEMPERATUR", 3700 } }, "37", "", "123456789012345",
           "Die Zahl im Feld „Temperatur“ ist zu groß." },
-        { "integer", "KOSTEN", "KOIDNR", made("Edit4", "ANZ_ARZTBESUCHE", "Arztbesuche:", FieldKind::Integer),
+        { "integer", "KOSTEN", "KOIDNR", editorfields::integer("Edit4", "ANZ_ARZTBESUCHE", QStringLiteral("Arztbesuche:")),
           { { "ANZ_ARZTBESUCHE", 3 } }, "3", "", "3,5", "Bitte geben Sie im Feld „Arztbesuche“ eine ganze Zahl ein." },
-        { "index choice", "KOSTEN", "KOIDNR", withEntries(made("RadioGroup1", "KO_ART", "Kostenart:", FieldKind::IndexChoice), kinds),
+        { "index choice", "KOSTEN", "KOIDNR", editorfields::indexChoice("RadioGroup1", "KO_ART", QStringLiteral("Kostenart:"), kinds),
           { { "KO_ART", 4 } }, "Brille", "Arztbesuch", {}, {} },
         { "fixed list", "GEBURT", "GEBIDNR",
-          withEntries(made("ComboBox1", "HAARMENGE", "Haarmenge:", FieldKind::FixedList),
-                      { QStringLiteral("dicht"), QStringLiteral("wenig") }),
+          editorfields::fixedList("ComboBox1", "HAARMENGE", QStringLiteral("Haarmenge:"),
+                                  { QStringLiteral("dicht"), QStringLiteral("wenig") }),
           { { "HAARMENGE", "wenig" } }, "wenig", "", {}, {} },
-        { "time", "MESSWERTE", "MIDNR", made("MaskEdit1", "ZEIT", "Uhrzeit:", FieldKind::Time),
+        { "time", "MESSWERTE", "MIDNR", editorfields::time("MaskEdit1", "ZEIT", QStringLiteral("Uhrzeit:")),
           { { "ZEIT", QTime(7, 45) } }, "07:45", TimeField::emptyText, "25:00",
           "Die Uhrzeit „25:00“ im Feld „Uhrzeit“ gibt es nicht." },
         { "date", "KOSTEN", "KOIDNR", made("MaskEdit2", "RE_DATUM", "Rechnungsdatum:", FieldKind::Date),
@@ -297,16 +287,16 @@ private slots:
 
     void layoutPutsFieldsOnTabsInBoxesWithUnits()
     {
-        EditorField weight = made("Edit1", "GEWICHT", "Gewicht:", FieldKind::Hundredths);
-        weight.tab = QStringLiteral("Allgemein");
-        weight.group = QStringLiteral("Körper");
-        weight.unit = QStringLiteral("kg");
-        EditorField pulse = made("Edit2", "PULS", "Puls:", FieldKind::Integer);
-        pulse.tab = QStringLiteral("Allgemein");
-        pulse.unit = QStringLiteral("/min");
-        EditorField sugar = made("Edit3", "ZUCKER", "Blutzucker:", FieldKind::Hundredths);
-        sugar.tab = QStringLiteral("Labor");
-        const EditorField patient = made("ComboBox1", "PIDNR", "Patient:", FieldKind::FixedList);
+        using editorfields::placed;
+        const EditorField weight = placed(
+            editorfields::hundredths("Edit1", "GEWICHT", QStringLiteral("Gewicht:"), HundredthsForm::Measure, QStringLiteral("kg")),
+            QStringLiteral("Allgemein"), QStringLiteral("Körper"));
+        const EditorField pulse = placed(editorfields::integer("Edit2", "PULS", QStringLiteral("Puls:"), QStringLiteral("/min")),
+                                         QStringLiteral("Allgemein"));
+        const EditorField sugar = placed(
+            editorfields::hundredths("Edit3", "ZUCKER", QStringLiteral("Blutzucker:"), HundredthsForm::Measure),
+            QStringLiteral("Labor"));
+        const EditorField patient = editorfields::fixedList("ComboBox1", "PIDNR", QStringLiteral("Patient:"), {});
         QWidget window;
         const EditorLayout layout(&window, { weight, pulse, sugar, patient });
         window.setLayout(layout.form);

@@ -35,17 +35,9 @@ struct ChangedMeanwhile { };
 // A measure in whole grams or centimetres; an empty field stores 0.
 EditorField measure(const char* control, const char* column, const QString& label, const QString& unit)
 {
-    EditorField made = editorfields::field(control, column, label, FieldKind::Integer);
+    EditorField made = editorfields::integer(control, column, label, unit);
     made.emptyIsZero = true;
-    made.unit = unit;
     made.width = 90;
-    return made;
-}
-
-EditorField fixedList(const char* control, const char* column, const QString& label, const QStringList& entries)
-{
-    EditorField made = editorfields::field(control, column, label, FieldKind::FixedList);
-    made.entries = entries;
     return made;
 }
 
@@ -61,21 +53,20 @@ EditorField rightMemo(const char* control, const char* column, const QString& la
 const std::vector<EditorField>& birthFields()
 {
     static const std::vector<EditorField> fields = [] {
-        EditorField time = editorfields::field("MaskEdit1", "GEBURTSZEIT", QStringLiteral("Uhrzeit der Geburt:"), FieldKind::Time);
-        time.hint = QStringLiteral("Geben Sie die Zeit bitte wie folgt ein: 09:15");
         EditorField file = rightMemo("Memo4", "DATEIPFAD", QStringLiteral("Bild oder Textdatei hinzufügen:"), FieldKind::File, 255);
         file.file = { QStringLiteral("BILDTYP"),      QStringLiteral("BILDDATA"),     {},
                       QStringLiteral("CheckBox1"),    QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton2"),
                       QStringLiteral("Bild für diese Arznei aussuchen"), QStringLiteral("Bild oder Textdatei hinzufügen") };
         return std::vector<EditorField> {
-            time,
-            fixedList("ComboBox2", "GESCHLECHT", QStringLiteral("Geschlecht:"), { QStringLiteral("männlich"), QStringLiteral("weiblich") }),
+            editorfields::time("MaskEdit1", "GEBURTSZEIT", QStringLiteral("Uhrzeit der Geburt:"),
+                               QStringLiteral("Geben Sie die Zeit bitte wie folgt ein: 09:15")),
+            editorfields::fixedList("ComboBox2", "GESCHLECHT", QStringLiteral("Geschlecht:"), { QStringLiteral("männlich"), QStringLiteral("weiblich") }),
             measure("Edit1", "GEWICHT", QStringLiteral("Gewicht:"), QStringLiteral("g")),
             measure("Edit2", "GROESSE", QStringLiteral("Größe:"), QStringLiteral("cm")),
             measure("Edit6", "KOPFUMFANG", QStringLiteral("Kopfumfang:"), QStringLiteral("cm")),
             editorfields::line("Edit4", "AUGENFARBE", QStringLiteral("Augenfarbe:"), 200),
             editorfields::line("Edit3", "HAARFARBE", QStringLiteral("Haarfarbe:"), 200),
-            fixedList("ComboBox1", "HAARMENGE", QStringLiteral("Haarmenge:"),
+            editorfields::fixedList("ComboBox1", "HAARMENGE", QStringLiteral("Haarmenge:"),
                       { QStringLiteral("sehr dicht"), QStringLiteral("dicht"), QStringLiteral("durchschnittlich"),
                         QStringLiteral("wenig"), QStringLiteral("spärlich") }),
             editorfields::line("Edit5", "GEBURTSORT", QStringLiteral("Geburtsort:"), 30),
