@@ -4,6 +4,7 @@
 #include "EditorLayout.h"
 #include "binder/BoundStatements.h"
 #include "binder/FormBinder.h"
+#include "binder/RecordWrites.h"
 #include "binder/StoredText.h"
 #include "data/DataModules.h"
 #include "data/UserMessages.h"
@@ -228,21 +229,6 @@ void EditorWindow::Button1Click()
         control(m_type.fields.front().control)->setFocus();
 }
 
-QString EditorWindow::insertSql(const QStringList& columns) const
-{
-    QStringList inserted = columns;
-    if (m_type.insertsGeloescht)
-        inserted << QStringLiteral("GELOESCHT");
-    // The database assigns the key; it is read back, never computed.
-    return boundsql::insert(m_type.table, inserted, m_type.key);
-}
-
-QString EditorWindow::updateSql(const QStringList& columns) const
-{
-    return boundsql::update(m_type.table, columns,
-                            QStringLiteral("%1 = :%1 and RDB$RECORD_VERSION = :%2").arg(m_type.key, versionColumn));
-}
-
 int EditorWindow::columnWidth(const QString& column) const
 {
     try {
@@ -275,29 +261,18 @@ EditorWindow::Written EditorWindow::write(const Input& input)
     db::Transaction& transaction = transactionOf(DataModules::current(), m_type.transaction);
     try {
         db::WriteUnit unit(transaction);
-        db::Query statement(transaction, m_modus == 0 ? insertSql(columnsOf(input)) : updateSql(columnsOf(input)));
-        for (const auto& [column, value] : input)
-            statement.bind(column, value);
-        if (m_modus == 0 && m_type.insertsGeloescht)
-            statement.bind(QStringLiteral("GELOESCHT"), QStringLiteral("N"));
-        if (m_modus == 1) {
-            statement.bind(m_type.key, m_context.id);
-            statement.bind(versionColumn, *m_loadedVersion);
-        }
-        statement.execute();
         if (m_modus == 0) {
-            m_storedId = qint32(statement.integer(0));
+            Input inserted = input;
+            if (m_type.insertsGeloescht)
+                inserted.emplace_back(QStringLiteral("GELOESCHT"), QStringLiteral("N"));
+            m_storedId = qint32(recordwrites::insert(transaction, m_type.table, m_type.key, inserted));
             unit.commit();
             return Written::Stored;
         }
-        if (statement.rowsAffected() == 0)
+        const std::optional<qint64> version
+            = recordwrites::update(transaction, m_type.table, m_type.key, m_context.id, *m_loadedVersion, input);
+        if (!version)
             return Written::NoRow;
-        // Our own update gave the row a new version; a further save from here compares with that.
-        db::Query stored(transaction,
-                         QStringLiteral("select RDB$RECORD_VERSION from %1 where %2 = :id").arg(m_type.table, m_type.key));
-        stored.bind(0, m_context.id);
-        stored.execute();
-        const std::optional<qint64> version = stored.next() ? std::optional(stored.integer(0)) : std::nullopt;
         unit.commit();
         m_loadedVersion = version;
         return Written::Stored;

@@ -78,8 +78,6 @@ private:
     void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
     bool lookupAndDateCheck();
-    QString insertSql(const QStringList& columns) const;
-    QString updateSql(const QStringList& columns) const;
 
     const RecordType& m_type;
     RecordContext& m_context;

@@ -2,7 +2,7 @@
 
 #include "families/RecordType.h"
 
-#include "data/firebird/Value.h"
+#include "RecordWrites.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +14,6 @@ class QWidget;
 namespace db {
 class Query;
 }
-
-// Each column with the value to store into it.
-using StoredValues = std::vector<std::pair<QString, db::Value>>;
 
 // A field's control bound to its column(s); one small class per field kind. The control is
 // made by whoever lays out the form; the binding only loads, reads, clears and locks it.

@@ -67,11 +67,3 @@ QString FormBinder::captionOf(const QString& column) const
             return binding->caption();
     return {};
 }
-
-QStringList columnsOf(const StoredValues& values)
-{
-    QStringList columns;
-    for (const auto& [column, value] : values)
-        columns << column;
-    return columns;
-}

@@ -35,6 +35,3 @@ public:
 private:
     std::vector<std::unique_ptr<FieldBinding>> m_bindings;
 };
-
-// The columns of stored values, in their order.
-QStringList columnsOf(const StoredValues& values);

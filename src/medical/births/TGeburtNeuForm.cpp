@@ -10,8 +10,8 @@
 #include "families/EditorFields.h"
 #include "families/EditorFrame.h"
 #include "families/EditorLayout.h"
-#include "families/binder/BoundStatements.h"
 #include "families/binder/FormBinder.h"
+#include "families/binder/RecordWrites.h"
 #include "families/binder/StoredText.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
@@ -215,35 +215,26 @@ bool TGeburtNeuForm::StoreRecord(const Values& values)
     db::Transaction& transaction = DataModules::current().module1().IBTransaction1;
     try {
         db::WriteUnit unit(transaction);
+        const QString table = QStringLiteral("GEBURT");
+        const QString key = QStringLiteral("GEBIDNR");
         if (m_gebIdNr != 0) {
-            db::Query update(transaction,
-                             boundsql::update(QStringLiteral("GEBURT"), columnsOf(values),
-                                              QStringLiteral("GEBIDNR = :OLD_GEBIDNR and RDB$RECORD_VERSION = :SALVORIA_VERSION")));
-            for (const auto& [column, value] : values)
-                update.bind(column, value);
-            update.bind(QStringLiteral("OLD_GEBIDNR"), m_gebIdNr);
-            update.bind(QStringLiteral("SALVORIA_VERSION"), m_version);
-            update.execute();
-            if (update.rowsAffected() == 0) {
-                if (storedVersion(transaction))
-                    throw ChangedMeanwhile {};
-                m_gebIdNr = 0; // deleted meanwhile: the entries are stored as a new record
+            if (const std::optional<qint64> version = recordwrites::update(transaction, table, key, m_gebIdNr, m_version, values)) {
+                unit.commit();
+                m_version = *version;
+                return true;
             }
+            if (recordwrites::version(transaction, table, key, m_gebIdNr))
+                throw ChangedMeanwhile {};
+            m_gebIdNr = 0; // deleted meanwhile: the entries are stored as a new record
         }
-        if (m_gebIdNr == 0) {
-            db::Query existing(transaction, QStringLiteral("select first 1 GEBIDNR from GEBURT where PIDNR = :PIDNR"));
-            existing.bind(QStringLiteral("PIDNR"), m_patientId);
-            existing.execute();
-            if (existing.next())
-                throw InputError { QStringLiteral("Für diesen Patienten sind bereits Geburtsdaten gespeichert. "
-                                                  "Bitte öffnen Sie sie zum Bearbeiten.") };
-            db::Query insert(transaction, boundsql::insert(QStringLiteral("GEBURT"), columnsOf(values), QStringLiteral("GEBIDNR")));
-            for (const auto& [column, value] : values)
-                insert.bind(column, value);
-            insert.execute();
-            m_gebIdNr = qint32(insert.integer(0));
-        }
-        const std::optional<qint64> version = storedVersion(transaction);
+        db::Query existing(transaction, QStringLiteral("select first 1 GEBIDNR from GEBURT where PIDNR = :PIDNR"));
+        existing.bind(QStringLiteral("PIDNR"), m_patientId);
+        existing.execute();
+        if (existing.next())
+            throw InputError { QStringLiteral("Für diesen Patienten sind bereits Geburtsdaten gespeichert. "
+                                              "Bitte öffnen Sie sie zum Bearbeiten.") };
+        m_gebIdNr = qint32(recordwrites::insert(transaction, table, key, values));
+        const std::optional<qint64> version = recordwrites::version(transaction, table, key, m_gebIdNr);
         unit.commit();
         m_version = version.value_or(0);
         return true;
@@ -262,12 +253,4 @@ bool TGeburtNeuForm::StoreRecord(const Values& values)
                                               "Ihre Eingaben in diesem Fenster gehen dabei verloren.")))
         WriteData();
     return false;
-}
-
-std::optional<qint64> TGeburtNeuForm::storedVersion(db::Transaction& transaction) const
-{
-    db::Query stored(transaction, QStringLiteral("select RDB$RECORD_VERSION from GEBURT where GEBIDNR = :GEBIDNR"));
-    stored.bind(QStringLiteral("GEBIDNR"), m_gebIdNr);
-    stored.execute();
-    return stored.next() ? std::optional(stored.integer(0)) : std::nullopt;
 }

@@ -12,9 +12,6 @@
 class FormBinder;
 class QPushButton;
 class QWidget;
-namespace db {
-class Transaction;
-}
 
 // "Geburtsdaten": the one birth record of the patient in geburtContext(), captured (mode 0),
 // changed (1) or shown read-only (2). Whether the patient already has a record decides
@@ -44,8 +41,6 @@ private:
     // What the fields hold as stored, checked before the save question; none after a message.
     std::optional<Values> collectInput();
     bool StoreRecord(const Values& values);
-    // The record version of the stored birth record as this transaction sees it; none when it is gone.
-    std::optional<qint64> storedVersion(db::Transaction& transaction) const;
 
     quint8 m_modus;
     qint32 m_patientId;
