@@ -5,7 +5,6 @@
 #include "families/EditorWindow.h"
 #include "families/FieldControls.h"
 #include "families/binder/Numbers.h"
-#include "families/binder/StoredText.h"
 #include "widgets/fields/DateField.h"
 #include "widgets/fields/TimeField.h"
 
@@ -66,6 +65,13 @@ const std::vector<KindCase>& kindCases()
         { "line", "KOSTEN", "KOIDNR", made("Edit1", "RE_VON", "Rechnung von:", FieldKind::Line),
           { { "RE_VON", "Praxis Weiß" } }, "Praxis Weiß", "", QString(101, u'x'),
           "Der Text im Feld „Rechnung von“ ist zu lang: höchstens 100 Zeichen, eingegeben 101." },
+        { "memo", "KOSTEN", "KOIDNR", made("Memo1", "BEMERKUNGEN", "Bemerkungen:", FieldKind::Memo),
+          { { "BEMERKUNGEN", "erste Zeile\nzweite Zeile" } }, "erste Zeile\nzweite Zeile", "", "Brille €",
+          "Das Feld „Bemerkungen“ enthält Zeichen, die nicht gespeichert werden können: €" },
+        { "lookup", "ARZT", "AIDNR", editorfields::lookup("ComboBox1", "TITEL", QStringLiteral("Titel:"), "TITEL", 30),
+          { { "TITEL", "Dr. med." } }, "Dr. med.", "", {}, {} },
+        { "check", "ARZNEI", "ANIDNR", made("CheckBox2", "KASSEZAHLT", "Kasse zahlt:", FieldKind::Check),
+          { { "KASSEZAHLT", "J" } }, "J", "N", {}, {} },
         { "amount", "KOSTEN", "KOIDNR", editorfields::hundredths("Edit2", "RE_BETRAG", QStringLiteral("Betrag:"), HundredthsForm::Amount),
           { { "RE_BETRAG", 1250 } }, "12,50", "", "12,5x",
           "Bitte geben Sie im Feld „Betrag“ einen Betrag ein, zum Beispiel 12,50." },
