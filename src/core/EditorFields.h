@@ -63,6 +63,60 @@ inline EditorField country(const char* control, int pane = 0)
     return made;
 }
 
+// A drop-down list of fixed entries; stores the chosen text.
+inline EditorField fixedList(const char* control, const char* column, const QString& label, const QStringList& entries,
+                             int pane = 0)
+{
+    EditorField made = field(control, column, label, FieldKind::FixedList, 0, pane);
+    made.entries = entries;
+    return made;
+}
+
+// A radio group of fixed entries stored as the chosen entry's index.
+inline EditorField indexChoice(const char* control, const char* column, const QString& label,
+                               const QStringList& entries, int pane = 0)
+{
+    EditorField made = field(control, column, label, FieldKind::IndexChoice, 0, pane);
+    made.entries = entries;
+    return made;
+}
+
+// An amount or a measure stored as hundredths, with its unit right of it.
+inline EditorField hundredths(const char* control, const char* column, const QString& label,
+                              numbers::HundredthsForm form, const QString& unit = {}, int pane = 0)
+{
+    EditorField made = field(control, column, label, FieldKind::Hundredths, 0, pane);
+    made.hundredths = form;
+    made.unit = unit;
+    return made;
+}
+
+// A whole number with its unit right of it.
+inline EditorField integer(const char* control, const char* column, const QString& label, const QString& unit = {},
+                           int pane = 0)
+{
+    EditorField made = field(control, column, label, FieldKind::Integer, 0, pane);
+    made.unit = unit;
+    return made;
+}
+
+// A time of day; the hint shows how it is written.
+inline EditorField time(const char* control, const char* column, const QString& label, const QString& hint = {},
+                        int pane = 0)
+{
+    EditorField made = field(control, column, label, FieldKind::Time, 0, pane);
+    made.hint = hint;
+    return made;
+}
+
+// The field on a tab page, within a titled box when a group is given.
+inline EditorField placed(EditorField made, const QString& tab, const QString& group = {})
+{
+    made.tab = tab;
+    made.group = group;
+    return made;
+}
+
 inline EditorField captureDate(const char* control, int pane = 0)
 {
     return field(control, "ANLAGEDATUM", QStringLiteral("Anlagedatum:"), FieldKind::CaptureDate, 0, pane);

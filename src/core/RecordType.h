@@ -4,6 +4,7 @@
 #include "KeyKind.h"
 #include "ListColumn.h"
 #include "RecordContext.h"
+#include "Numbers.h"
 
 #include <QString>
 #include <array>
@@ -29,6 +30,26 @@ enum class FieldKind {
     CaptureDate, // the date of capture: shown, not editable, today for a new record
     Choice,      // radio group: the chosen item's column stores "J", every other item's "N";
                  // loading chooses the last item whose column is "J", else the first
+    Hundredths,  // a decimal comma number stored as hundredths (the value times 100)
+    IndexChoice, // radio group of the fixed entries; stores the chosen entry's index
+    FixedList,   // drop-down list of the fixed entries; stores the chosen text
+    Time,        // masked "hh:mm"; empty stores NULL
+    Integer,     // a whole number of digits; empty stores NULL, or 0 with emptyIsZero
+    File,        // an attached file: its path, chosen by a file button, with its kind and flag
+};
+
+// The columns and companion controls of an attached file. The path field is the field's
+// control and column.
+struct AttachedFileBinding {
+    QString kindColumn;  // the file kind by extension (2 text, 3 bitmap, 4 JPEG); NULL for others
+    QString flagColumn;  // "J" while a file is attached
+    QString bytesColumn; // empty: only the path is stored; else the file's bytes, written
+                         // only when another file was chosen
+    QString box;         // the check box that attaches (a click opens the file dialog) and removes
+    QString chooseButton;
+    QString showButton;
+    QString chooseHint;
+    QString dialogTitle;
 };
 
 // Where a drop-down list's entries come from: a select read on the scratch query, and
@@ -54,12 +75,25 @@ struct EditorField {
     KeyKind keys = KeyKind::None;
     QString hint;
     ListSource list;                            // Lookup and Link
-    QString initialValue;                       // selected after filling ("D" for the country)
+    QString initialValue;                       // selected after filling ("D" for the country);
+                                                // IndexChoice: the entry chosen on clearing
     bool keepOnClear = false;                   // "Alle Felder leeren" leaves it alone
     int pane = 0;                               // 0 left, 1 right
     bool editable = false;                      // Lookup: a value typed into the list is stored as typed
     bool hidden = false;                        // stored and loaded, but not shown in the form
     std::vector<ChoiceItem> choices;            // Choice: the items, the first chosen at first
+    QStringList entries;                        // FixedList, IndexChoice: the fixed entries
+    numbers::HundredthsForm hundredths = numbers::HundredthsForm::Amount;
+    bool emptyIsZero = false;                   // Integer: an empty field stores 0
+    AttachedFileBinding file;                   // File
+    // Layout only: the tab page (empty: above the tabs), the titled box within the pane,
+    // the unit right of the control, the label above instead of left of it, and the
+    // control's width (fixed for one-line fields, the least for memos; 0: its own).
+    QString tab;
+    QString group;
+    QString unit;
+    bool labelAbove = false;
+    int width = 0;
 };
 
 // Leaving the street, postcode or town of a new or changed address fills the one-line

@@ -1,7 +1,11 @@
 #include "EditorWindow.h"
 
 #include "EditorFrame.h"
-#include "FieldControls.h"
+#include "EditorLayout.h"
+#include "core/BoundStatements.h"
+#include "binder/FormBinder.h"
+#include "core/RecordWrites.h"
+#include "core/StoredText.h"
 #include "data/DataModules.h"
 #include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
@@ -13,22 +17,12 @@
 #include "widgets/Look.h"
 #include "widgets/fields/AreaCode.h"
 
-#include <QComboBox>
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-
-bool isList(FieldKind kind)
-{
-    return kind == FieldKind::Lookup || kind == FieldKind::Link;
-}
 
 // The record version Firebird keeps for every row; it changes with every committed update.
 const QString versionColumn = QStringLiteral("SALVORIA_VERSION");
@@ -45,38 +39,18 @@ EditorWindow::EditorWindow(const RecordType& type, QWidget* parent)
     buildWindow();
 }
 
+EditorWindow::~EditorWindow() = default;
+
 void EditorWindow::buildWindow()
 {
-    QFormLayout* panes[2] = { new QFormLayout, new QFormLayout };
-    for (QFormLayout* pane : panes) {
-        pane->setLabelAlignment(Qt::AlignRight);
-        pane->setVerticalSpacing(5);
-    }
-    for (const EditorField& field : m_type.fields) {
-        QWidget* control = fieldcontrols::create(field, this);
-        m_controls[field.control] = control;
+    const EditorLayout layout(this, m_type.fields);
+    m_controls = layout.controls;
+    m_rows = layout.rows;
+    for (const auto& [name, control] : m_controls)
         control->installEventFilter(this);
-        if (field.hidden) {
-            control->hide();
-            continue;
-        }
-        // Each field sits in a row of its own, so a member can put a button beside it.
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(control, 1);
-        m_rows[field.control] = row;
-        QFormLayout* pane = panes[field.pane == 1 ? 1 : 0];
-        if (field.kind == FieldKind::Choice)
-            pane->addRow(row); // the group shows the label as its title
-        else
-            pane->addRow(field.label, row);
-    }
-    auto* form = new QHBoxLayout;
-    form->setSpacing(24);
-    form->addLayout(panes[0]);
-    form->addLayout(panes[1]);
+    m_binder = std::make_unique<FormBinder>(*this, m_type.fields, m_type.blankEntry);
 
-    const EditorFrame frame(this, form, m_type.saveButtonText);
+    const EditorFrame frame(this, layout.form, m_type.saveButtonText);
     m_panel = frame.panel;
     m_save = frame.save;
     m_clear = frame.clear;
@@ -89,16 +63,7 @@ void EditorWindow::buildWindow()
 
 void EditorWindow::FormCreate()
 {
-    for (const EditorField& field : m_type.fields) {
-        if (!isList(field.kind))
-            continue;
-        auto* list = static_cast<QComboBox*>(control(field.control));
-        fieldcontrols::fill(list, field.list, field.kind, m_type.blankEntry);
-        if (!field.initialValue.isEmpty()) {
-            const int index = list->findText(field.initialValue, Qt::MatchExactly);
-            list->setCurrentIndex(index >= 0 ? index : 0);
-        }
-    }
+    m_binder->prepare();
     applyMode();
     m_unsaved.remember();
     if (m_type.sizeableEditor)
@@ -124,8 +89,7 @@ void EditorWindow::applyMode()
         m_save->setEnabled(false);
         m_clear->hide();
         m_clear->setEnabled(false);
-        for (const auto& [name, control] : m_controls)
-            fieldcontrols::setReadOnly(control, true);
+        m_binder->setReadOnly(true);
     }
 }
 
@@ -149,28 +113,28 @@ QWidget* EditorWindow::control(const QString& name) const
 
 QString EditorWindow::text(const QString& name) const
 {
-    QWidget* widget = control(name);
-    return widget ? fieldcontrols::text(widget) : QString();
+    const FieldBinding* binding = m_binder->find(name);
+    return binding ? binding->text() : QString();
 }
 
 void EditorWindow::setText(const QString& name, const QString& value)
 {
-    if (QWidget* widget = control(name))
-        fieldcontrols::setText(widget, value);
+    if (FieldBinding* binding = m_binder->find(name))
+        binding->setText(value);
 }
 
 void EditorWindow::WriteData()
 {
     try {
         db::Query row(DataModules::current().module3().IBTransaction1,
-                      QStringLiteral("select T.*, T.RDB$RECORD_VERSION as %3 from %1 T where T.%2 = :id")
-                          .arg(m_type.table, m_type.key, versionColumn));
+                      boundsql::select(m_type.table,
+                                       m_binder->readColumns() << QStringLiteral("T.RDB$RECORD_VERSION as ") + versionColumn,
+                                       QStringLiteral("where T.%1 = :id").arg(m_type.key)));
         row.bind(0, m_context.id);
         row.execute();
         if (!row.next())
             return;
-        for (const EditorField& field : m_type.fields)
-            fieldcontrols::load(control(field.control), field, row);
+        m_binder->fill(row);
         m_loadedVersion = row.integer(versionColumn);
     } catch (const db::Error& error) {
         dialogs::message(this, databaseFailureMessage(error));
@@ -186,10 +150,7 @@ void EditorWindow::reject()
 
 void EditorWindow::Button3Click()
 {
-    for (const EditorField& field : m_type.fields) {
-        if (!field.keepOnClear)
-            fieldcontrols::clear(control(field.control), field, m_type.blankEntry);
-    }
+    m_binder->clear();
 }
 
 void EditorWindow::Button2Click()
@@ -221,7 +182,7 @@ bool EditorWindow::lookupAndDateCheck()
     if (found)
         return true;
     for (const QString& date : check.dateControls) {
-        if (fieldcontrols::text(control(date)) == QStringLiteral("  .  .    ")) {
+        if (text(date) == QStringLiteral("  .  .    ")) {
             dialogs::message(this, QStringLiteral("Bitte geben Sie ein Datum ein."));
             return false;
         }
@@ -268,35 +229,6 @@ void EditorWindow::Button1Click()
         control(m_type.fields.front().control)->setFocus();
 }
 
-QString EditorWindow::insertSql() const
-{
-    QStringList columns;
-    QStringList parameters;
-    for (const EditorField& field : m_type.fields) {
-        for (const QString& column : fieldcontrols::columns(field)) {
-            columns << column;
-            parameters << QLatin1Char(':') + column;
-        }
-    }
-    if (m_type.insertsGeloescht) {
-        columns << QStringLiteral("GELOESCHT");
-        parameters << QStringLiteral(":GELOESCHT");
-    }
-    // The database assigns the key; it is read back, never computed.
-    return QStringLiteral("insert into %1 (%2) values (%3) returning %4")
-        .arg(m_type.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")), m_type.key);
-}
-
-QString EditorWindow::updateSql() const
-{
-    QStringList assignments;
-    for (const EditorField& field : m_type.fields)
-        for (const QString& column : fieldcontrols::columns(field))
-            assignments << QStringLiteral("%1 = :%1").arg(column);
-    return QStringLiteral("update %1 set %2 where %3 = :%3 and RDB$RECORD_VERSION = :%4")
-        .arg(m_type.table, assignments.join(QStringLiteral(", ")), m_type.key, versionColumn);
-}
-
 int EditorWindow::columnWidth(const QString& column) const
 {
     try {
@@ -308,16 +240,12 @@ int EditorWindow::columnWidth(const QString& column) const
 
 std::optional<EditorWindow::Input> EditorWindow::collectInput()
 {
-    Input input;
     try {
-        for (const EditorField& field : m_type.fields)
-            for (auto& entry : fieldcontrols::values(control(field.control), field, columnWidth(field.column)))
-                input.push_back(std::move(entry));
+        return m_binder->values([this](const QString& column) { return columnWidth(column); });
     } catch (const fieldcontrols::InputError& error) {
         dialogs::message(this, error.message);
         return std::nullopt;
     }
-    return input;
 }
 
 bool EditorWindow::storeRecord(const Input& input)
@@ -333,38 +261,24 @@ EditorWindow::Written EditorWindow::write(const Input& input)
     db::Transaction& transaction = transactionOf(DataModules::current(), m_type.transaction);
     try {
         db::WriteUnit unit(transaction);
-        db::Query statement(transaction, m_modus == 0 ? insertSql() : updateSql());
-        for (const auto& [column, value] : input)
-            statement.bind(column, value);
-        if (m_modus == 0 && m_type.insertsGeloescht)
-            statement.bind(QStringLiteral("GELOESCHT"), QStringLiteral("N"));
-        if (m_modus == 1) {
-            statement.bind(m_type.key, m_context.id);
-            statement.bind(versionColumn, *m_loadedVersion);
-        }
-        statement.execute();
         if (m_modus == 0) {
-            m_storedId = qint32(statement.integer(0));
+            Input inserted = input;
+            if (m_type.insertsGeloescht)
+                inserted.emplace_back(QStringLiteral("GELOESCHT"), QStringLiteral("N"));
+            m_storedId = qint32(recordwrites::insert(transaction, m_type.table, m_type.key, inserted));
             unit.commit();
             return Written::Stored;
         }
-        if (statement.rowsAffected() == 0)
+        const std::optional<qint64> version
+            = recordwrites::update(transaction, m_type.table, m_type.key, m_context.id, *m_loadedVersion, input);
+        if (!version)
             return Written::NoRow;
-        // Our own update gave the row a new version; a further save from here compares with that.
-        db::Query stored(transaction,
-                         QStringLiteral("select RDB$RECORD_VERSION from %1 where %2 = :id").arg(m_type.table, m_type.key));
-        stored.bind(0, m_context.id);
-        stored.execute();
-        const std::optional<qint64> version = stored.next() ? std::optional(stored.integer(0)) : std::nullopt;
         unit.commit();
         m_loadedVersion = version;
         return Written::Stored;
     } catch (const db::Error& error) {
         dialogs::message(this, saveFailureMessage(error, [this](const QString& column) {
-                             for (const EditorField& field : m_type.fields)
-                                 if (field.column == column)
-                                     return fieldcontrols::caption(field);
-                             return QString();
+                             return m_binder->captionOf(column);
                          }));
     }
     return Written::Failed;

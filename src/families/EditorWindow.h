@@ -7,10 +7,12 @@
 
 #include <QDialog>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class FormBinder;
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
@@ -22,6 +24,7 @@ class EditorWindow : public QDialog {
 
 public:
     EditorWindow(const RecordType& type, QWidget* parent);
+    ~EditorWindow() override;
 
     const RecordType& type() const { return m_type; }
     quint8 modus() const { return m_modus; }
@@ -75,14 +78,13 @@ private:
     void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
     bool lookupAndDateCheck();
-    QString insertSql() const;
-    QString updateSql() const;
 
     const RecordType& m_type;
     RecordContext& m_context;
     quint8 m_modus;
     std::map<QString, QWidget*> m_controls;
     std::map<QString, QHBoxLayout*> m_rows;
+    std::unique_ptr<FormBinder> m_binder;
     QHBoxLayout* m_buttons = nullptr;
     QWidget* m_panel = nullptr;
     QPushButton* m_save = nullptr;

@@ -1,56 +1,18 @@
 #pragma once
 
 #include "core/RecordType.h"
+#include "core/StoredText.h"
 
 #include <QComboBox>
-#include <utility>
-#include <vector>
 
 class QWidget;
-namespace db {
-class Query;
-class Value;
-}
 
-// Creating, loading, reading and clearing the control of one editor field.
+// Drop-down lists of lookup values and records, and the text a control shows.
 namespace fieldcontrols {
-
-// An entry that cannot be stored; the message says why, in the user's words.
-struct InputError {
-    QString message;
-};
-
-QWidget* create(const EditorField& field, QWidget* parent);
-
-// The field's label as messages name it: "Ort" for "Ort:".
-QString caption(const EditorField& field);
-
-// A typed text as it is stored: never cut. Throws InputError naming the field when it is
-// longer than the limit (0: none) or holds a character the database cannot store.
-QString storableText(const QString& caption, const QString& entered, int limit);
 
 // Fills a drop-down list from its source on the scratch transaction, then appends the
 // blank entry. A failure leaves the list as far as it was filled.
 void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry);
-
-// Shows the stored value of the query's current row.
-void load(QWidget* control, const EditorField& field, const db::Query& row);
-
-// The value to store. Throws InputError when the entry cannot be stored: a text longer than
-// the field's limit or the column's width (0: none), a character the database cannot hold,
-// a date that does not exist. A choice gives its chosen item's label; what it stores are
-// its values().
-db::Value value(QWidget* control, const EditorField& field, int columnWidth = 0);
-
-// The columns the field stores: its column, or the column of every item of a choice.
-QStringList columns(const EditorField& field);
-// Each of those columns with the value to store into it.
-std::vector<std::pair<QString, db::Value>> values(QWidget* control, const EditorField& field, int columnWidth = 0);
-
-// Empties the control as "Alle Felder leeren" does.
-void clear(QWidget* control, const EditorField& field, const QString& blankEntry);
-
-void setReadOnly(QWidget* control, bool readOnly);
 
 // The text the user sees, for checks and copying between fields.
 QString text(QWidget* control);

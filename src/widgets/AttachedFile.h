@@ -10,10 +10,6 @@ class QWidget;
 // shown inside the program, never opened with another program.
 namespace attachedfile {
 
-// The stored file kind of a path, by its extension in capitals: ".TXT" 2, ".BMP" 3,
-// ".JPG" 4, anything else 0 (no kind).
-int kindOf(const QString& path);
-
 // Shows the file in a modal dialog: a picture scaled to fit, a ".TXT" file as read-only
 // text. A file that is missing, unreadable or of another kind gives a message instead.
 void show(QWidget* parent, const QString& path);

@@ -1,5 +1,6 @@
 #include "AttachedFile.h"
 
+#include "data/FileKinds.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
 
@@ -80,18 +81,6 @@ void showPicture(QWidget* parent, const QString& path)
 
 namespace attachedfile {
 
-int kindOf(const QString& path)
-{
-    const QString suffix = QFileInfo(path.trimmed()).suffix().toUpper();
-    if (suffix == QLatin1String("TXT"))
-        return 2;
-    if (suffix == QLatin1String("BMP"))
-        return 3;
-    if (suffix == QLatin1String("JPG"))
-        return 4;
-    return 0;
-}
-
 void show(QWidget* parent, const QString& path)
 {
     const QString file = path.trimmed();
@@ -103,7 +92,7 @@ void show(QWidget* parent, const QString& path)
         dialogs::message(parent, QStringLiteral("Die Datei „%1“ gibt es nicht.").arg(QDir::toNativeSeparators(file)));
         return;
     }
-    if (kindOf(file) == 2)
+    if (kindOf(file) == FileKind::Text)
         showText(parent, file);
     else
         showPicture(parent, file);

@@ -1,0 +1,133 @@
+#include "FieldKinds.h"
+
+#include "core/StoredText.h"
+#include "data/FileKinds.h"
+#include "data/firebird/Query.h"
+#include "widgets/AttachedFile.h"
+#include "widgets/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+
+namespace {
+
+template <typename Control>
+Control* companion(QWidget& form, const QString& name)
+{
+    auto* found = form.findChild<Control*>(name);
+    if (!found)
+        throw std::logic_error(QStringLiteral("The form has no %1 for its attached file").arg(name).toStdString());
+    return found;
+}
+
+} // namespace
+
+FileBinding::FileBinding(const EditorField& field, QPlainTextEdit* path, QWidget& form)
+    : FieldBinding(field, path)
+    , m_path(path)
+    , m_box(companion<QCheckBox>(form, field.file.box))
+    , m_choose(companion<QAbstractButton>(form, field.file.chooseButton))
+    , m_show(companion<QAbstractButton>(form, field.file.showButton))
+{
+    m_path->setReadOnly(true); // filled by the file dialog only
+    QObject::connect(m_box, &QCheckBox::clicked, m_path, [this](bool checked) {
+        if (checked)
+            choose();
+        else
+            m_path->clear();
+        showAttachment();
+    });
+    QObject::connect(m_choose, &QAbstractButton::clicked, m_path, [this] {
+        choose();
+        showAttachment();
+    });
+    QObject::connect(m_show, &QAbstractButton::clicked, m_path,
+                     [this] { attachedfile::show(m_path->window(), m_path->toPlainText()); });
+    showAttachment();
+}
+
+QString FileBinding::path() const
+{
+    return m_path->toPlainText().trimmed();
+}
+
+QStringList FileBinding::readColumns() const
+{
+    return { field().column, field().file.flagColumn };
+}
+
+QStringList FileBinding::columns() const
+{
+    QStringList stored { field().column, field().file.kindColumn, field().file.flagColumn };
+    if (!field().file.bytesColumn.isEmpty())
+        stored << field().file.bytesColumn;
+    return stored;
+}
+
+void FileBinding::fill(const db::Query& row)
+{
+    m_path->setPlainText(row.text(field().file.flagColumn) == QLatin1String("J") ? row.text(field().column) : QString());
+    m_loadedPath = path();
+    showAttachment();
+}
+
+StoredValues FileBinding::values(int columnWidth) const
+{
+    const QString file = fieldcontrols::storableText(caption(), m_path->toPlainText(), limit(columnWidth)).trimmed();
+    const attachedfile::FileKind kind = attachedfile::kindOf(file);
+    const AttachedFileBinding& columns = field().file;
+    StoredValues stored {
+        { field().column, file },
+        { columns.kindColumn, kind == attachedfile::None ? db::Value() : db::Value(int(kind)) },
+        { columns.flagColumn, file.isEmpty() ? QStringLiteral("N") : QStringLiteral("J") },
+    };
+    // The stored bytes stay as they are while the same file is attached.
+    if (columns.bytesColumn.isEmpty() || (!file.isEmpty() && file == m_loadedPath))
+        return stored;
+    QByteArray bytes;
+    if (!file.isEmpty()) {
+        QFile read(file);
+        if (!read.open(QIODevice::ReadOnly))
+            throw fieldcontrols::InputError {
+                QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(file))
+            };
+        bytes = read.readAll();
+    }
+    stored.emplace_back(columns.bytesColumn, file.isEmpty() ? db::Value() : db::Value(bytes));
+    return stored;
+}
+
+void FileBinding::clear()
+{
+    // Cleared for a new record, which has no stored file to keep.
+    m_path->clear();
+    m_loadedPath.clear();
+    showAttachment();
+}
+
+void FileBinding::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    m_box->setEnabled(!readOnly);
+    showAttachment();
+}
+
+void FileBinding::choose()
+{
+    const QString chosen = dialogs::openFileName(
+        m_path->window(), field().file.dialogTitle,
+        QStringLiteral("Bilder und Texte (*.bmp *.jpg *.jpeg *.png *.gif *.tif *.tiff *.txt);;Alle Dateien (*)"));
+    if (!chosen.isEmpty())
+        m_path->setPlainText(QDir::toNativeSeparators(chosen));
+}
+
+void FileBinding::showAttachment()
+{
+    const bool attached = !path().isEmpty();
+    m_box->setChecked(attached);
+    m_show->setVisible(attached);
+    m_choose->setVisible(attached && !m_readOnly);
+}
