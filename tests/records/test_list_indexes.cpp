@@ -22,10 +22,11 @@ const std::vector<const RecordType& (*)()> recordTypes = {
 };
 
 const std::vector<const LookupTable& (*)()> lookupTables = {
-    lookups::abteilung, lookups::anrede,   lookups::anwendung, lookups::briefanrede,          lookups::diagnose,
-    lookups::einheiten, lookups::facharzt, lookups::fachgebiet, lookups::funktion, lookups::informationsherkunft,
-    lookups::kbereich,  lookups::land,     lookups::mwstSaetze, lookups::namenszusatz,        lookups::postleitdaten,
-    lookups::titel,     lookups::verpackung, lookups::wirkstoff,
+    lookups::abteilung,  lookups::anrede,       lookups::anwendung,   lookups::briefanrede,
+    lookups::diagnose,   lookups::einheiten,    lookups::facharzt,    lookups::fachgebiet,
+    lookups::funktion,   lookups::informationsherkunft, lookups::kbereich, lookups::land,
+    lookups::mwstSaetze, lookups::namenszusatz, lookups::postleitdaten, lookups::titel,
+    lookups::verpackung, lookups::wirkstoff,
 };
 
 // Lists written by hand rather than described: a table and the column they order or filter by.
@@ -35,12 +36,12 @@ struct HandList {
     bool ordered; // the list is read in this column's ascending order
 };
 const std::vector<HandList> handLists = {
-    { "BENUTZER", "LOGNAME", true },   // the user list
-    { "BENUTZER", "PIDNR", false },    // a patient's accounts
-    { "PATIENT", "NAME", true },       // the patient pick lists
+    { "BENUTZER", "LOGNAME", true },       // the user list
+    { "BENUTZER", "PIDNR", false },        // a patient's accounts
+    { "PATIENT", "NAME", true },           // the patient pick lists
     { "KRANKENKASSE", "KASSENAME", true }, // the patient editor's insurer list
-    { "GEBURT", "PIDNR", false },      // a patient's birth record
-    { "EREIGNIS", "PIDNR", false },    // records kept per patient
+    { "GEBURT", "PIDNR", false },          // a patient's birth record
+    { "EREIGNIS", "PIDNR", false },        // a patient's events, values, costs and appointments
     { "MESSWERTE", "PIDNR", false },
     { "KOSTEN", "PIDNR", false },
     { "PLANUNG", "PIDNR", false },
@@ -138,9 +139,9 @@ private slots:
 
     void recordListPlans_data() { recordLists_data(); }
 
-    // The statements the overviews really run come through the index, in every order: the
-    // server neither sorts them nor reads the table beforehand. This also catches an index
-    // whose collation differs from the column's, which cannot serve the column's order.
+    // The statements the overviews really run come through an index, in every order: the
+    // server neither sorts them nor reads the whole table first. Only the plan shows that an
+    // index serves the order as written, with its collation and direction, also in a join.
     void recordListPlans()
     {
         QFETCH(int, index);
