@@ -1,8 +1,11 @@
-// Opens the doctor list "Arzt-Datenbank" (TArztForm in edit mode) over 100,000 doctors until
-// its first screen of rows is painted (a), and reads the same first screen through the data
-// layer alone (b), alternately for several rounds. Prints the median times, the ratio a/b,
-// how (a) divides into creating the window and showing it, and the peak memory.
-//   bench_doctor_overview [ROUNDS]      builds a scratch database in a temporary folder
+// Opens the doctor list "Arzt-Datenbank" (TArztForm in edit mode) until its first screen of
+// rows is painted (a), and reads the same first screen through the data layer alone (b),
+// alternately for several rounds, once over 1,000 and once over 100,000 doctors. Prints the
+// median times, how (a) divides into creating the window and showing it, the ratio a/b, the
+// ratio of (a) over 100,000 doctors to (a) over 1,000 doctors, and the peak memory. The rest
+// of the list is read lazily, as the window does, so (a) should hardly grow with the table
+// when the server reads the list's order from an index; the plan it chose is printed too.
+//   bench_doctor_overview [ROUNDS]      builds scratch databases in a temporary folder
 
 #include "data/DataModules.h"
 #include "BenchSupport.h"
@@ -18,11 +21,14 @@
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int doctorCount = 100000;
+constexpr int smallCount = 1000;
+constexpr int largeCount = 100000;
 const QString listSql = QStringLiteral("select * from ARZT where GELOESCHT='N' order by NAME");
 
 
@@ -87,6 +93,50 @@ qint64 fetchScreen(db::Transaction& transaction, int rows)
     return textLength;
 }
 
+struct Measured {
+    QString plan; // how the server reads the list
+    int rowsShown = 0;
+    double window = 0;  // (a)
+    double created = 0; // of which creating the window
+    double bare = 0;    // (b)
+};
+
+// A scratch database with `count` doctors, measured over `rounds` rounds after one warm-up.
+Measured measure(QApplication& app, const QString& folder, int count, int rounds)
+{
+    const db::ConnectionParams params { folder + QStringLiteral("/doctors-%1.fdb").arg(count), QStringLiteral("SYSDBA"),
+                                        QString() };
+    db::createDatabase(params);
+    {
+        db::Connection connection(params);
+        benchsupport::fillDoctors(connection, count);
+    }
+    DataModules modules(params);
+    db::Transaction& transaction = modules.module1().IBTransaction1;
+
+    const Opened warm = openOverview(app); // page cache, fonts, style
+    fetchScreen(transaction, warm.rowsShown);
+
+    std::vector<double> window, created, bare;
+    for (int round = 0; round < rounds; ++round) {
+        const Opened opened = openOverview(app);
+        window.push_back(opened.totalMs);
+        created.push_back(opened.createMs);
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 textLength = fetchScreen(transaction, opened.rowsShown);
+        bare.push_back(timer.nsecsElapsed() / 1e6);
+        if (textLength != opened.textLength)
+            throw std::runtime_error(QStringLiteral("the list and the data layer show different rows: %1 vs %2 "
+                                                    "characters")
+                                         .arg(opened.textLength)
+                                         .arg(textLength)
+                                         .toStdString());
+    }
+    return { db::Query(transaction, listSql).plan(), warm.rowsShown, benchsupport::median(window), benchsupport::median(created),
+             benchsupport::median(bare) };
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -97,41 +147,19 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 9;
     QTemporaryDir scratch;
-    const db::ConnectionParams params { scratch.filePath(QStringLiteral("bench.fdb")), QStringLiteral("SYSDBA"),
-                                        QString() };
     try {
-        db::createDatabase(params);
-        {
-            db::Connection connection(params);
-            benchsupport::fillDoctors(connection, doctorCount);
-        }
-        DataModules modules(params);
-        db::Transaction& transaction = modules.module1().IBTransaction1;
-
-        const Opened warm = openOverview(app); // page cache, fonts, style
-        fetchScreen(transaction, warm.rowsShown);
-
-        std::vector<double> window, created, bare;
-        for (int round = 0; round < rounds; ++round) {
-            const Opened opened = openOverview(app);
-            window.push_back(opened.totalMs);
-            created.push_back(opened.createMs);
-            QElapsedTimer timer;
-            timer.start();
-            const qint64 textLength = fetchScreen(transaction, opened.rowsShown);
-            bare.push_back(timer.nsecsElapsed() / 1e6);
-            if (textLength != opened.textLength) {
-                out << "the list and the data layer show different rows: " << opened.textLength << " vs "
-                    << textLength << " characters\n";
-                return 1;
-            }
-        }
-        out << "doctors " << doctorCount << ", columns " << arztType().grid.size() << ", rows on screen "
-            << warm.rowsShown << ", rounds " << rounds << '\n'
-            << "(a) TArztForm open and first paint, median ms " << benchsupport::median(window) << '\n'
-            << "    of which creating the window " << benchsupport::median(created) << '\n'
-            << "(b) data layer, first screen,        median ms " << benchsupport::median(bare) << '\n'
-            << "ratio a/b " << benchsupport::median(window) / benchsupport::median(bare) << " (goal <= 1.5)\n"
+        const Measured small = measure(app, scratch.path(), smallCount, rounds);
+        const Measured large = measure(app, scratch.path(), largeCount, rounds);
+        out << "columns " << arztType().grid.size() << ", rows on screen " << large.rowsShown << ", rounds " << rounds
+            << '\n';
+        for (const auto& [count, figures] : { std::pair { smallCount, small }, std::pair { largeCount, large } })
+            out << "doctors " << count << ", " << figures.plan << '\n'
+                << "  (a) TArztForm open and first paint, median ms " << figures.window << '\n'
+                << "      of which creating the window " << figures.created << '\n'
+                << "  (b) data layer, first screen,        median ms " << figures.bare << '\n'
+                << "  ratio a/b " << figures.window / figures.bare << " (goal <= 1.5)\n";
+        out << "ratio (a) " << largeCount << " / " << smallCount << " doctors " << large.window / small.window
+            << " (goal <= 2)\n"
             << "peak memory MiB " << benchsupport::peakMemoryKiB() / 1024.0 << '\n';
     } catch (const std::exception& e) {
         out << e.what() << '\n';

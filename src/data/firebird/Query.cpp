@@ -229,6 +229,14 @@ void Query::prepare()
     m_status.check(QStringLiteral("Die Abfrage konnte nicht beschrieben werden"));
 }
 
+QString Query::plan()
+{
+    prepare();
+    const char* text = m_statement->getPlan(&m_status, false);
+    m_status.check(QStringLiteral("Der Zugriffsplan der Abfrage ist nicht lesbar"));
+    return QString::fromLatin1(text).trimmed();
+}
+
 void Query::unprepare()
 {
     m_cursor.reset();

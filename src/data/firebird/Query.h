@@ -47,6 +47,8 @@ public:
     bool isOpen() const { return bool(m_cursor); }
     // Rows changed by the last insert, update or delete.
     qint64 rowsAffected() const { return m_rowsAffected; }
+    // How the server reads the statement ("PLAN (ARZT ORDER IX_ARZT_NAME)"); prepares it if needed.
+    QString plan();
 
     int columnCount() const { return int(m_columns.size()); }
     QString columnName(int column) const;
