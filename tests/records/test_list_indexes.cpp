@@ -1,26 +1,15 @@
 #include "TestDatabase.h"
 
 #include "data/firebird/Query.h"
-#include "families/SearchConditions.h"
-#include "records/ansprechpartner/AnsprPartnType.h"
-#include "records/arzt/ArztType.h"
-#include "records/hersteller/HerstellerType.h"
-#include "records/krankenhaus/KrankenhausType.h"
-#include "records/krankenkasse/KrankenkasseType.h"
-#include "records/lieferant/LieferantType.h"
+#include "core/RecordTypes.h"
+#include "core/SearchConditions.h"
 #include "records/lookups/LookupTables.h"
-#include "records/patient/PatientType.h"
-#include "records/therapeut/TherapeutType.h"
 
 #include <QtTest>
 
 namespace {
 
-// Every list there is, in one place: a new record type or lookup table joins here.
-const std::vector<const RecordType& (*)()> recordTypes = {
-    arztType, therapeutType, khType, kkType, herstellerType, lieferantType, ansprPartnType, patientType,
-};
-
+// Every lookup table, in one place: a new one joins here. Record types come from recordTypes().
 const std::vector<const LookupTable& (*)()> lookupTables = {
     lookups::abteilung,  lookups::anrede,       lookups::anwendung,   lookups::briefanrede,
     lookups::diagnose,   lookups::einheiten,    lookups::facharzt,    lookups::fachgebiet,
@@ -122,15 +111,15 @@ private slots:
     void recordLists_data()
     {
         QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < recordTypes.size(); ++i)
-            QTest::newRow(qPrintable(recordTypes[i]().table)) << int(i);
+        for (std::size_t i = 0; i < recordTypes().size(); ++i)
+            QTest::newRow(qPrintable(recordTypes()[i]->table)) << int(i);
     }
 
     // Each sort choice, search order and equality filter of a record type's list has an index.
     void recordLists()
     {
         QFETCH(int, index);
-        const RecordType& type = recordTypes[std::size_t(index)]();
+        const RecordType& type = *recordTypes()[std::size_t(index)];
         QStringList absent =
             missing(type.table, orderColumns(type), true) + missing(type.table, filterColumns(type), false);
         absent.removeDuplicates();
@@ -145,7 +134,7 @@ private slots:
     void recordListPlans()
     {
         QFETCH(int, index);
-        const RecordType& type = recordTypes[std::size_t(index)]();
+        const RecordType& type = *recordTypes()[std::size_t(index)];
         PatientScope everyone;
         everyone.all = true;
         QStringList sorted;
