@@ -33,7 +33,7 @@ EditorWindow::EditorWindow(const RecordType& type, QWidget* parent)
     : QDialog(parent)
     , m_type(type)
     , m_context(*type.context)
-    , m_modus(type.context->modus)
+    , m_mode(editorModeOf(type.context->modus))
     , m_unsaved(this)
 {
     buildWindow();
@@ -55,13 +55,13 @@ void EditorWindow::buildWindow()
     m_save = frame.save;
     m_clear = frame.clear;
     m_buttons = frame.buttons;
-    connect(frame.close, &QToolButton::clicked, this, &EditorWindow::Button2Click);
-    connect(frame.end, &QPushButton::clicked, this, &EditorWindow::Button2Click);
-    connect(m_clear, &QPushButton::clicked, this, &EditorWindow::Button3Click);
-    connect(m_save, &QPushButton::clicked, this, &EditorWindow::Button1Click);
+    connect(frame.close, &QToolButton::clicked, this, &EditorWindow::end);
+    connect(frame.end, &QPushButton::clicked, this, &EditorWindow::end);
+    connect(m_clear, &QPushButton::clicked, this, &EditorWindow::clearFields);
+    connect(m_save, &QPushButton::clicked, this, &EditorWindow::save);
 }
 
-void EditorWindow::FormCreate()
+void EditorWindow::finishCreation()
 {
     m_binder->prepare();
     applyMode();
@@ -75,16 +75,16 @@ void EditorWindow::FormCreate()
 
 void EditorWindow::applyMode()
 {
-    look::paintBackground(m_panel, m_modus == 2 ? look::reviewMode() : look::editMode());
-    if (m_modus > 2)
+    look::paintBackground(m_panel, m_mode == EditorMode::Review ? look::reviewMode() : look::editMode());
+    if (!m_mode)
         return;
-    setWindowTitle(m_type.editorCaptions[m_modus]);
-    if (m_modus == 0) {
-        Button3Click();
+    setWindowTitle(m_type.editorCaptions[modusOf(*m_mode)]);
+    if (m_mode == EditorMode::New) {
+        clearFields();
         return;
     }
-    WriteData();
-    if (m_modus == 2) {
+    loadRecord();
+    if (m_mode == EditorMode::Review) {
         m_save->hide();
         m_save->setEnabled(false);
         m_clear->hide();
@@ -123,7 +123,7 @@ void EditorWindow::setText(const QString& name, const QString& value)
         binding->setText(value);
 }
 
-void EditorWindow::WriteData()
+void EditorWindow::loadRecord()
 {
     try {
         db::Query row(DataModules::current().module3().IBTransaction1,
@@ -143,17 +143,17 @@ void EditorWindow::WriteData()
 
 void EditorWindow::reject()
 {
-    if (m_modus <= 1 && !m_unsaved.mayDiscard())
+    if (isEditing() && !m_unsaved.mayDiscard())
         return;
     QDialog::reject();
 }
 
-void EditorWindow::Button3Click()
+void EditorWindow::clearFields()
 {
     m_binder->clear();
 }
 
-void EditorWindow::Button2Click()
+void EditorWindow::end()
 {
     QDialog::reject();
 }
@@ -190,9 +190,9 @@ bool EditorWindow::lookupAndDateCheck()
     return true;
 }
 
-void EditorWindow::Button1Click()
+void EditorWindow::save()
 {
-    if (m_modus > 1)
+    if (!isEditing())
         return;
     const std::optional<Input> input = collectInput();
     if (!input || !lookupAndDateCheck())
@@ -212,18 +212,18 @@ void EditorWindow::Button1Click()
         accept();
         return;
     }
-    if (m_modus == 1) {
+    if (m_mode == EditorMode::Change) {
         // Go on with a new record: a further save must not overwrite the one just changed.
         if (!mayCreate()) {
             accept();
             return;
         }
-        m_modus = 0;
+        m_mode = EditorMode::New;
         m_context.id = 0;
         m_loadedVersion.reset();
         setWindowTitle(m_type.editorCaptions[0]);
     }
-    Button3Click();
+    clearFields();
     m_unsaved.remember();
     if (!m_type.fields.empty())
         control(m_type.fields.front().control)->setFocus();
@@ -250,7 +250,7 @@ std::optional<EditorWindow::Input> EditorWindow::collectInput()
 
 bool EditorWindow::storeRecord(const Input& input)
 {
-    const Written written = m_modus == 1 && !m_loadedVersion ? Written::NoRow : write(input);
+    const Written written = m_mode == EditorMode::Change && !m_loadedVersion ? Written::NoRow : write(input);
     if (written == Written::NoRow)
         explainMissedUpdate();
     return written == Written::Stored;
@@ -261,7 +261,7 @@ EditorWindow::Written EditorWindow::write(const Input& input)
     db::Transaction& transaction = transactionOf(DataModules::current(), m_type.transaction);
     try {
         db::WriteUnit unit(transaction);
-        if (m_modus == 0) {
+        if (m_mode == EditorMode::New) {
             Input inserted = input;
             if (m_type.insertsGeloescht)
                 inserted.emplace_back(QStringLiteral("GELOESCHT"), QStringLiteral("N"));
@@ -307,7 +307,7 @@ void EditorWindow::explainMissedUpdate()
                                               "Die Daten wurden NICHT gespeichert!\n\n"
                                               "Wollen Sie die gespeicherten Daten neu laden? "
                                               "Ihre Eingaben in diesem Fenster gehen dabei verloren."))) {
-        WriteData();
+        loadRecord();
         m_unsaved.remember();
     }
 }
@@ -319,7 +319,7 @@ void EditorWindow::fieldLeft(const QString& name)
         for (const QString& target : m_type.areaCodeTargets)
             setText(target, areaCode);
     }
-    if (!m_type.address.isEmpty() && m_modus <= 1)
+    if (!m_type.address.isEmpty() && isEditing())
         composeAddress(name);
 }
 

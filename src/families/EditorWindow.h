@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RecordType.h"
+#include "core/WindowModes.h"
 
 #include "data/firebird/Value.h"
 #include "widgets/UnsavedInput.h"
@@ -27,21 +28,26 @@ public:
     ~EditorWindow() override;
 
     const RecordType& type() const { return m_type; }
-    quint8 modus() const { return m_modus; }
+    // The mode as openers number it: 0 new, 1 change, 2 review.
+    quint8 modus() const { return m_mode ? modusOf(*m_mode) : m_context.modus; }
     QWidget* control(const QString& name) const;
     // The key the database gave the record this window inserted last; 0 before any insert.
     // An editor opened from another editor tells its opener which record to choose.
     qint32 storedId() const { return m_storedId; }
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void WriteData();
+    // "Daten speichern": checks, asks, stores; then offers to go on with a new record.
+    void save();
+    // "Alle Felder leeren"
+    void clearFields();
+    // Shows the stored record of the context's key.
+    void loadRecord();
+    // "Be&enden": closes without asking about typed input.
+    void end();
 
 protected:
     // Runs the creation steps; members call it at the end of their constructor, after
     // anything they add to the window.
-    void FormCreate();
+    void finishCreation();
     // A field lost the focus to another field of this window.
     virtual void fieldLeft(const QString& control);
     // Whether this user may create records of the type (the editor may switch to new).
@@ -60,6 +66,7 @@ protected:
     void reject() override;
 
 private:
+    bool isEditing() const { return m_mode == EditorMode::New || m_mode == EditorMode::Change; }
     using Input = std::vector<std::pair<QString, db::Value>>;
     // Every column with the value to store, checked before anything is asked or written;
     // nothing after a message that names the field.
@@ -81,7 +88,7 @@ private:
 
     const RecordType& m_type;
     RecordContext& m_context;
-    quint8 m_modus;
+    std::optional<EditorMode> m_mode;
     std::map<QString, QWidget*> m_controls;
     std::map<QString, QHBoxLayout*> m_rows;
     std::unique_ptr<FormBinder> m_binder;

@@ -43,7 +43,7 @@ OverviewWindow::OverviewWindow(const RecordType& type, QWidget* parent)
     : QDialog(parent, Qt::Window)
     , m_type(type)
     , m_context(*type.context)
-    , m_modus(type.context->modus)
+    , m_mode(listModeOf(type.context->modus))
 {
     setWindowTitle(type.overviewCaption);
     buildWindow();
@@ -141,12 +141,12 @@ void OverviewWindow::patientChosen()
     showAll();
 }
 
-void OverviewWindow::FormCreate()
+void OverviewWindow::finishCreation()
 {
     transactionOf(DataModules::current(), m_type.transaction).ensureActive();
     if (m_patients)
         fillPatients();
-    const bool review = m_modus == 2;
+    const bool review = m_mode == ListMode::Review;
     const QColor reviewColour = m_type.reviewColour ? look::fromTColor(*m_type.reviewColour) : look::reviewMode();
     look::paintBackground(m_panel, review ? reviewColour : look::editMode());
     m_delete->setVisible(!review);

@@ -2,6 +2,8 @@
 
 #include "core/RecordType.h"
 
+#include "core/WindowModes.h"
+
 #include <QDialog>
 
 class DataGrid;
@@ -47,7 +49,7 @@ protected:
     // Loads the statement into the grid; on failure the list is emptied and the type's
     // error message shown. True when loaded.
     bool load(const ListStatement& statement);
-    void FormCreate();
+    void finishCreation();
     void changeEvent(QEvent* event) override;
 
 
@@ -59,7 +61,7 @@ private:
 
     const RecordType& m_type;
     RecordContext& m_context;
-    quint8 m_modus;
+    ListMode m_mode;
     ListStatement m_statement;
     QWidget* m_panel;
     DataGrid* m_grid;

@@ -30,7 +30,7 @@ public:
         : EditorWindow(describe(), parent)
     {
         setObjectName(windowObjectName(Self::staticMetaObject));
-        FormCreate();
+        finishCreation();
     }
 };
 
@@ -60,7 +60,7 @@ public:
         : OverviewWindow(describe(), parent)
     {
         setObjectName(windowObjectName(Self::staticMetaObject));
-        FormCreate();
+        finishCreation();
     }
 
 protected:

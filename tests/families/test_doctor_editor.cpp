@@ -291,7 +291,7 @@ private slots:
         QTest::keyClicks(find<QPlainTextEdit>(editor, QStringLiteral("Memo2")), QStringLiteral("xyz"));
         QCOMPARE(shown(editor, QStringLiteral("Edit1")), QStringLiteral("Kern"));
         QCOMPARE(shown(editor, QStringLiteral("Memo2")), QStringLiteral("alt"));
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(m_world->dialogs().shown(), QStringList());
         QCOMPARE(m_world->doctor(id), before);
     }

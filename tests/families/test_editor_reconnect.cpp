@@ -60,7 +60,7 @@ private slots:
 
         QVERIFY(service("stop"));
         dialogs->answerYes();
-        editor.Button1Click();
+        editor.save();
         QVERIFY2(dialogs->lastMessage().contains(connectionLostMessage()), qPrintable(dialogs->lastMessage()));
         QVERIFY(!dialogs->messages().contains(QStringLiteral("Die Daten wurden erfolgreich gespeichert!")));
         QCOMPARE(editor.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Wiederda"));
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(serverAnswers(database.params()));
         dialogs->answerYes();
         dialogs->answerNo();
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(dialogs->lastMessage(), QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
 
         db::Connection check(database.params());

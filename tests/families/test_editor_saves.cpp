@@ -76,7 +76,7 @@ private slots:
         edit(editor, "Edit1")->setText(QStringLiteral("Huber-Meier"));
         m_world->dialogs().answerYes(); // save
         m_world->dialogs().answerNo();  // do not reload
-        editor.Button1Click();
+        editor.save();
 
         QCOMPARE(m_world->dialogs().questions().last(), changedMeanwhile);
         QVERIFY(!m_world->dialogs().messages().contains(saved));
@@ -87,13 +87,13 @@ private slots:
         // Reloading shows the other user's data; a save after it is accepted.
         m_world->dialogs().answerYes(); // save
         m_world->dialogs().answerYes(); // reload
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(edit(editor, "Edit16")->text(), QStringLiteral("Regensburg"));
         QCOMPARE(edit(editor, "Edit1")->text(), QStringLiteral("Huber"));
         edit(editor, "Edit1")->setText(QStringLiteral("Huber-Meier"));
         m_world->dialogs().answerYes(); // save
         m_world->dialogs().answerYes(); // go on with more
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(m_world->dialogs().messages().last(), saved);
         QCOMPARE(m_world->doctor(m_id).value(QStringLiteral("NAME")), QStringLiteral("Huber-Meier"));
         QCOMPARE(m_world->doctor(m_id).value(QStringLiteral("ORT")), QStringLiteral("Regensburg"));
@@ -108,7 +108,7 @@ private slots:
             edit(editor, "Edit16")->setText(town);
             m_world->dialogs().answerYes(); // save
             m_world->dialogs().answerNo();  // no more
-            editor.Button1Click();
+            editor.save();
             QCOMPARE(m_world->dialogs().messages().last(), saved);
             QCOMPARE(m_world->doctor(m_id).value(QStringLiteral("ORT")), town);
             editor.setResult(0);
@@ -132,7 +132,7 @@ private slots:
 
         edit(editor, "Edit16")->setText(QStringLiteral("Deggendorf"));
         m_world->dialogs().answerYes();
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(m_world->dialogs().messages().last(),
                  QStringLiteral("Der Datensatz wurde inzwischen gelöscht. Die Daten wurden NICHT gespeichert!"));
         QVERIFY(!m_world->dialogs().messages().contains(saved));
@@ -149,7 +149,7 @@ private slots:
 
         edit(editor, "Edit16")->setText(QStringLiteral("Deggendorf"));
         m_world->dialogs().answerYes();
-        editor.Button1Click();
+        editor.save();
         const QString told = m_world->dialogs().messages().last();
         QVERIFY2(told.startsWith(QStringLiteral("Der Datensatz wird gerade von einem anderen Benutzer bearbeitet.")),
                  qPrintable(told));
@@ -174,14 +174,14 @@ private slots:
 
         m_world->count(QStringLiteral("select rdb$set_context('USER_SESSION', 'FAIL_COMMIT', '1') from rdb$database"));
         m_world->dialogs().answerYes();
-        editor.Button1Click();
+        editor.save();
         QVERIFY(m_world->dialogs().messages().last().startsWith(QStringLiteral("Die Daten wurden NICHT gespeichert.")));
         QVERIFY(!m_world->dialogs().messages().contains(saved));
 
         m_world->count(QStringLiteral("select rdb$set_context('USER_SESSION', 'FAIL_COMMIT', '0') from rdb$database"));
         m_world->dialogs().answerYes();
         m_world->dialogs().answerNo();
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(m_world->dialogs().messages().last(), saved);
         QCOMPARE(m_world->count(QStringLiteral("select count(*) from ARZT where NAME = 'Zweifach'")), 1);
     }
@@ -206,7 +206,7 @@ private slots:
         arztContext().modus = 1;
         TArztNeuForm editor;
         find<QLineEdit>(editor, control)->setText(entered);
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(m_world->dialogs().messages(), QStringList { message });
         QVERIFY(m_world->dialogs().questions().isEmpty());
         QCOMPARE(find<QLineEdit>(editor, control)->text(), entered);

@@ -120,7 +120,7 @@ public:
     explicit OneFieldEditor(const RecordType& type)
         : EditorWindow(type, nullptr)
     {
-        FormCreate();
+        finishCreation();
     }
 };
 

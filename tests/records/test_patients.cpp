@@ -109,7 +109,7 @@ private slots:
         TPatientNeuForm editor;
         find<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("neu-1"));
         find<QLineEdit>(editor, "Edit5")->setText(QStringLiteral("Klein"));
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(dialogs->messages(), QStringList { "Bitte geben Sie ein Datum ein." });
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where NAME = 'Klein'")), 0);
 
@@ -117,7 +117,7 @@ private slots:
         find<QLineEdit>(editor, "Edit1")->setText(QStringLiteral("a-100")); // known, in other letter case
         dialogs->answerYes();
         dialogs->answerNo();
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(dialogs->questions(),
                  (QStringList { "Wollen Sie die Daten speichern?", "Wollen Sie noch Weiteres speichern?" }));
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where NAME = 'Klein' and GEBDATUM is null "
@@ -313,7 +313,7 @@ private slots:
         TPatientNeuForm editor;
         find<QLineEdit>(editor, "Edit13")->setText(QStringLiteral("anna@example.de"));
         dialogs->answerYes(2);
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(count(QStringLiteral("select count(*) from PATIENT where EMAIL = 'anna@example.de' and PIDNR = 2")), 1);
     }
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(find<QComboBox>(editor, "ComboBox5")->currentText(), QStringLiteral("AOK Bayern, (1)"));
         dialogs->answerYes();
         dialogs->answerNo();
-        editor.Button1Click();
+        editor.save();
         QCOMPARE(dialogs->messages().last(), QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
         QCOMPARE(count(QStringLiteral("select KIDNR from PATIENT where PIDNR = 2")), 1);
 
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(choose(again, "ComboBox5", QStringLiteral("Zzz Kasse (1), (2)")));
         dialogs->answerYes();
         dialogs->answerNo();
-        again.Button1Click();
+        again.save();
         QCOMPARE(count(QStringLiteral("select KIDNR from PATIENT where PIDNR = 2")), 2);
     }
 

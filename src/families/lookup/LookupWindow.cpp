@@ -25,7 +25,7 @@
 LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
     : QDialog(parent, Qt::Window)
     , m_table(table)
-    , m_modus(table.modus ? *table.modus : 1)
+    , m_mode(table.modus ? listModeOf(*table.modus) : ListMode::Edit)
     , m_columns(table.columns)
 {
     setWindowTitle(table.caption);
@@ -36,7 +36,7 @@ LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
         m_columns.push_back(GridColumn { table.key, {}, 0 });
     buildWindow();
 
-    const bool review = m_modus == 2;
+    const bool review = m_mode == ListMode::Review;
     look::paintBackground(m_panel, review ? look::reviewMode() : look::editMode());
     m_insert->setVisible(!review && table.navigatorInsert);
     m_delete->setVisible(!review);

@@ -2,6 +2,8 @@
 
 #include "LookupTable.h"
 
+#include "core/WindowModes.h"
+
 #include <QDialog>
 #include <array>
 #include <map>
@@ -58,7 +60,7 @@ private:
     int keyColumn() const;
 
     const LookupTable& m_table;
-    quint8 m_modus;
+    ListMode m_mode;
     std::vector<GridColumn> m_columns;
     QWidget* m_panel;
     DataGrid* m_grid;

@@ -14,7 +14,7 @@ TAnsprPartnForm::TAnsprPartnForm(QWidget* parent)
     : OverviewWindow(ansprPartnType(), parent)
 {
     setObjectName(QStringLiteral("AnsprPartnForm"));
-    FormCreate();
+    finishCreation();
 }
 
 void TAnsprPartnForm::done(int result)
@@ -54,7 +54,7 @@ TAnsprPartnNeuFrm::TAnsprPartnNeuFrm(QWidget* parent)
     };
     for (const auto& [name, text] : kinds)
         static_cast<QCheckBox*>(control(QString::fromLatin1(name)))->setText(QString::fromLatin1(text));
-    FormCreate();
+    finishCreation();
     control(QStringLiteral("ComboBox1"))->setFocus();
 }
 

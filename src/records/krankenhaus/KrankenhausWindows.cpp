@@ -11,7 +11,7 @@ TKrankenhausForm::TKrankenhausForm(QWidget* parent)
     : OverviewWindow(khType(), parent)
 {
     setObjectName(QStringLiteral("KrankenhausForm"));
-    FormCreate();
+    finishCreation();
 }
 
 QDialog* TKrankenhausForm::createEditor()
@@ -35,7 +35,7 @@ TKHNeuForm::TKHNeuForm(QWidget* parent)
     setObjectName(QStringLiteral("KHNeuForm"));
     // The central number takes digits, "(", "-" and "/" only, and says so as a digit field does.
     KeyFilter::install(control(QStringLiteral("Edit6")), QStringLiteral("(-/0123456789"), KeyFilter::digitsMessage);
-    FormCreate();
+    finishCreation();
 }
 
 TSuMKHFrm::TSuMKHFrm(QWidget* parent)

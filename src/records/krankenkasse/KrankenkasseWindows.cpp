@@ -25,7 +25,7 @@ TKrankenkasseForm::TKrankenkasseForm(QWidget* parent)
     : OverviewWindow(kkType(), parent)
 {
     setObjectName(QStringLiteral("KrankenkasseForm"));
-    FormCreate();
+    finishCreation();
 }
 
 QDialog* TKrankenkasseForm::createEditor()
@@ -80,7 +80,7 @@ TKKNeuForm::TKKNeuForm(QWidget* parent)
     setObjectName(QStringLiteral("KKNeuForm"));
     // The date of capture is the system's: today unless a stored record brings its own.
     static_cast<DateField*>(control(QStringLiteral("MaskEdit1")))->setDate(Clock::today());
-    FormCreate();
+    finishCreation();
 }
 
 TSuMKKFrm::TSuMKKFrm(QWidget* parent)

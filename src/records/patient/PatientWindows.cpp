@@ -37,7 +37,7 @@ TPatientForm::TPatientForm(QWidget* parent)
     : OverviewWindow(patientType(), parent)
 {
     setObjectName(QStringLiteral("PatientForm"));
-    FormCreate();
+    finishCreation();
 }
 
 QDialog* TPatientForm::createEditor()
@@ -81,7 +81,7 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     birth->setAutoDefault(false);
     addButton(birth);
     connect(birth, &QPushButton::clicked, this, &TPatientNeuForm::GeburtsdatenClick);
-    FormCreate();
+    finishCreation();
     // A new patient has no number yet, so there is nothing to attach birth data to. After
     // "Weiteres speichern" the editor goes on with a new patient and retitles itself.
     const auto storedPatientOnly = [this, birth] { birth->setEnabled(modus() == 1 || modus() == 2); };
