@@ -14,7 +14,7 @@ KurzinfoLine edit(const char* caption, int buffer, int maxLength, bool textField
     return { QString::fromUtf8(caption), {}, buffer, maxLength, textField, widthPixels };
 }
 
-std::map<int, KurzinfoType> describe()
+std::map<KurzinfoKind, KurzinfoType> describe()
 {
     const auto address = info("Land - PLZ Ort:", "{LAND}-{PLZ} {ORT}");
     const auto addressStreet = info("Land - PLZ Ort, Straße:", "{LAND}-{PLZ} {ORT}, {STRASSE}");
@@ -22,58 +22,58 @@ std::map<int, KurzinfoType> describe()
                                                 address,                         info("Telefon:", "{TELEFON1}"),
                                                 info("Fax:", "{FAX}"),           info("Email:", "{EMAIL}"),
                                                 info("Kundennr.:", "{KUNDENNR}") };
-    std::map<int, KurzinfoType> types {
-        { 1, { 1, "ARZT", "AIDNR",
+    std::map<KurzinfoKind, KurzinfoType> types {
+        { KurzinfoKind::Arzt, { KurzinfoKind::Arzt, "ARZT", "AIDNR",
                { info("Arzt:", "{TITEL} {NAME}, {VORNAME}"), info("Straße:", "{STRASSE}"), address,
                  info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"), info("Email:", "{EMAIL}"),
                  info("Facharzt für:", "{FACHARZT}") } } },
-        { 2, { 2, "DIAGNOSE", "DIDNR",
+        { KurzinfoKind::Diagnose, { KurzinfoKind::Diagnose, "DIAGNOSE", "DIDNR",
                { info("Med. Diagnose:", "{MEDDIAGNOSE}"), info("Allg. Diagnose:", "{ALLGDIAGNOSE}"),
                  info("Erklärung:", "{ERKLAERUNG}", true) } } },
-        { 3, { 3, "THERAPIE", "THIDNR",
+        { KurzinfoKind::Therapie, { KurzinfoKind::Therapie, "THERAPIE", "THIDNR",
                { info("Therapie-Bezeichnung:", "{NAME}"), info("Diagnose/n:", "{DIAGNOSE}"),
                  info("Bemerkung:", "{BEMERKUNG}"), info("Behandlung:", "{BEHANDLUNG}", true) } } },
-        { 4, { 4, "THERAPEUT", "TIDNR",
+        { KurzinfoKind::Therapeut, { KurzinfoKind::Therapeut, "THERAPEUT", "TIDNR",
                { info("Therapeut:", "{TITEL} {NAME}, {VORNAME}"), info("Straße:", "{STRASSE}"), address,
                  info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"), info("Email:", "{EMAIL}") } } },
-        { 5, { 5, "ARZNEI", "ANIDNR",
+        { KurzinfoKind::Arznei, { KurzinfoKind::Arznei, "ARZNEI", "ANIDNR",
                { info("Name:", "{NAME}"), info("Beschreibung:", "{BESCHREIBUNG}"),
                  info("Alternative:", "{ALTERNATIVE}"), info("Wirkstoff:", "{WIRKSTOFF}"),
                  info("Aufbewahrung:", "{AUFBEWAHRUNG}"), info("Nebenwirkungen:", "{NEBENWIRKE}", true),
                  info("Anwendung:", "{VERWENDUNG}", true), info("Warnung:", "{NEBENWIRKH}", true) } } },
-        { 7, { 7, "LIEFERANT", "LIDNR", company } },
-        { 8, { 8, "HERSTELLER", "HIDNR", company } },
-        { 9, { 9, "KRANKENKASSE", "KIDNR",
+        { KurzinfoKind::Lieferant, { KurzinfoKind::Lieferant, "LIEFERANT", "LIDNR", company } },
+        { KurzinfoKind::Hersteller, { KurzinfoKind::Hersteller, "HERSTELLER", "HIDNR", company } },
+        { KurzinfoKind::Krankenkasse, { KurzinfoKind::Krankenkasse, "KRANKENKASSE", "KIDNR",
                { info("Kassenname:", "{KASSENAME}"), info("Name des Ansprechpartners:", "{VORNAME} {NAME}"),
                  addressStreet, info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"),
                  info("Email:", "{EMAIL}") } } },
-        { 10, { 10, "PATIENT", "PIDNR",
+        { KurzinfoKind::Patient, { KurzinfoKind::Patient, "PATIENT", "PIDNR",
                 { info("Krankenkasse-Mitgliedsnr.:", "{KK_MITGLNR}"), info("Vorname und Name:", "{VORNAME} {NAME}"),
                   addressStreet, info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"), info("Email:", "{EMAIL}"),
                   info("Geburtsdatum:", "{GEBDATUM}"), info("Anlagedatum:", "{ANLAGEDATUM}") } } },
         // Edit types: one field per buffer, as wide as the narrowest column the value is copied into.
-        { 11, { 11, {}, {}, { edit("Abteilung:", 0, 30) } } },
-        { 12, { 12, {}, {}, { edit("Anrede:", 0, 30) } } },
-        { 13, { 13, {}, {}, { edit("Anwendung:", 0, 100, false, 300) } } },
-        { 14, { 14, {}, {}, { edit("Briefanrede:", 0, 30) } } },
-        { 15, { 15, {}, {},
+        { KurzinfoKind::Abteilung, { KurzinfoKind::Abteilung, {}, {}, { edit("Abteilung:", 0, 30) } } },
+        { KurzinfoKind::Anrede, { KurzinfoKind::Anrede, {}, {}, { edit("Anrede:", 0, 30) } } },
+        { KurzinfoKind::Anwendung, { KurzinfoKind::Anwendung, {}, {}, { edit("Anwendung:", 0, 100, false, 300) } } },
+        { KurzinfoKind::Briefanrede, { KurzinfoKind::Briefanrede, {}, {}, { edit("Briefanrede:", 0, 30) } } },
+        { KurzinfoKind::DiagnoseEintrag, { KurzinfoKind::DiagnoseEintrag, {}, {},
                 { edit("Med. Diagnose:", 0, 200), edit("Allg. Diagnose:", 1, 200),
                   edit("Erklärung:", 2, 0, true) } } },
-        { 16, { 16, {}, {}, { edit("Einheiten:", 0, 100) } } },
-        { 17, { 17, {}, {}, { edit("Facharzt:", 0, 60) } } },
-        { 18, { 18, {}, {}, { edit("Fachgebiet:", 0, 60) } } },
-        { 19, { 19, {}, {}, { edit("Funktion:", 0, 30) } } },
-        { 20, { 20, {}, {},
+        { KurzinfoKind::Einheiten, { KurzinfoKind::Einheiten, {}, {}, { edit("Einheiten:", 0, 100) } } },
+        { KurzinfoKind::Facharzt, { KurzinfoKind::Facharzt, {}, {}, { edit("Facharzt:", 0, 60) } } },
+        { KurzinfoKind::Fachgebiet, { KurzinfoKind::Fachgebiet, {}, {}, { edit("Fachgebiet:", 0, 60) } } },
+        { KurzinfoKind::Funktion, { KurzinfoKind::Funktion, {}, {}, { edit("Funktion:", 0, 30) } } },
+        { KurzinfoKind::Informationsherkunft, { KurzinfoKind::Informationsherkunft, {}, {},
                 { edit("Name:", 0, 100), edit("Adresse:", 1, 255), edit("Telefon:", 2, 100), edit("Fax:", 3, 100),
                   edit("Email:", 4, 100), edit("Homepage:", 5, 100), edit("Bemerkung:", 6, 255, true) } } },
-        { 21, { 21, {}, {}, { edit("Körperbereich:", 0, 40) } } },
-        { 22, { 22, {}, {}, { edit("Land:", 0, 5) } } },
-        { 23, { 23, {}, {}, { edit("MWSt:", 0, 100) } } },
-        { 24, { 24, {}, {}, { edit("Namenszusatz:", 0, 30) } } },
-        { 25, { 25, {}, {}, { edit("Ort:", 0, 100), edit("PLZ:", 1, 10) } } },
-        { 26, { 26, {}, {}, { edit("Titel:", 0, 30) } } },
-        { 27, { 27, {}, {}, { edit("Verpackung:", 0, 30) } } },
-        { 28, { 28, {}, {}, { edit("Wirkstoff:", 0, 100) } } },
+        { KurzinfoKind::Koerperbereich, { KurzinfoKind::Koerperbereich, {}, {}, { edit("Körperbereich:", 0, 40) } } },
+        { KurzinfoKind::Land, { KurzinfoKind::Land, {}, {}, { edit("Land:", 0, 5) } } },
+        { KurzinfoKind::MwStSatz, { KurzinfoKind::MwStSatz, {}, {}, { edit("MWSt:", 0, 100) } } },
+        { KurzinfoKind::Namenszusatz, { KurzinfoKind::Namenszusatz, {}, {}, { edit("Namenszusatz:", 0, 30) } } },
+        { KurzinfoKind::Postleitdaten, { KurzinfoKind::Postleitdaten, {}, {}, { edit("Ort:", 0, 100), edit("PLZ:", 1, 10) } } },
+        { KurzinfoKind::Titel, { KurzinfoKind::Titel, {}, {}, { edit("Titel:", 0, 30) } } },
+        { KurzinfoKind::Verpackung, { KurzinfoKind::Verpackung, {}, {}, { edit("Verpackung:", 0, 30) } } },
+        { KurzinfoKind::Wirkstoff, { KurzinfoKind::Wirkstoff, {}, {}, { edit("Wirkstoff:", 0, 100) } } },
     };
     return types;
 }
@@ -82,7 +82,7 @@ std::map<int, KurzinfoType> describe()
 
 const KurzinfoType* kurzinfoType(int typ)
 {
-    static const std::map<int, KurzinfoType> types = describe();
-    const auto found = types.find(typ);
+    static const std::map<KurzinfoKind, KurzinfoType> types = describe();
+    const auto found = types.find(KurzinfoKind(typ));
     return found == types.end() ? nullptr : &found->second;
 }

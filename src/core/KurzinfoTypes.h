@@ -16,17 +16,27 @@ struct KurzinfoLine {
     int widthPixels = 0;    // 0: the standard width
 };
 
+// The kinds of short information, numbered as callers pass them to the dialog (KurzinfoTyp):
+// up to Patient a stored record is shown, from Abteilung on one lookup entry is edited.
+enum class KurzinfoKind {
+    Arzt = 1, Diagnose, Therapie, Therapeut, Arznei,
+    Lieferant = 7, Hersteller, Krankenkasse, Patient,
+    Abteilung, Anrede, Anwendung, Briefanrede, DiagnoseEintrag, Einheiten, Facharzt, Fachgebiet, Funktion,
+    Informationsherkunft, Koerperbereich, Land, MwStSatz, Namenszusatz, Postleitdaten, Titel, Verpackung, Wirkstoff,
+};
+
 struct KurzinfoType {
-    int typ = 0;
+    KurzinfoKind kind = KurzinfoKind::Arzt;
     QString table; // info types: the table the key belongs to
     QString key;
     std::vector<KurzinfoLine> lines;
 };
 
-// The description of a type; nullptr for a type the dialog does not know (6 and beyond 28).
+// The description of a kind by its number; nullptr for a number the dialog does not know
+// (6 and beyond 28).
 const KurzinfoType* kurzinfoType(int typ);
 
-inline bool isKurzinfoEditType(int typ)
+inline bool isKurzinfoEditKind(KurzinfoKind kind)
 {
-    return typ >= 11 && typ <= 28;
+    return kind >= KurzinfoKind::Abteilung;
 }

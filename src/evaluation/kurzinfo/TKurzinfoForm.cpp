@@ -56,7 +56,7 @@ TKurzinfoForm::TKurzinfoForm(KurzinfoExchange& exchange, QWidget* parent)
     setWindowTitle(QStringLiteral("Kurzinfo"));
     buildWindow();
     if (const KurzinfoType* type = kurzinfoType(exchange.typ)) {
-        if (isKurzinfoEditType(type->typ))
+        if (isKurzinfoEditKind(type->kind))
             showEntry(*type);
         else
             showRecord(*type);
@@ -170,7 +170,7 @@ void TKurzinfoForm::showEntry(const KurzinfoType& type)
 void TKurzinfoForm::Button1Click()
 {
     const KurzinfoType* type = kurzinfoType(m_exchange.typ);
-    if (type && isKurzinfoEditType(type->typ)) {
+    if (type && isKurzinfoEditKind(type->kind)) {
         std::array<QString, 7> written;
         int line = 0;
         int text = 0;

@@ -21,7 +21,7 @@ QString lookupFieldName(const LookupTable& table, const QString& column)
     if (!value)
         return {};
     const int buffer = int(value - table.values.data());
-    if (const KurzinfoType* type = kurzinfoType(table.kurzinfoTyp))
+    if (const KurzinfoType* type = kurzinfoType(int(table.kurzinfo)))
         for (const KurzinfoLine& line : type->lines)
             if (line.buffer == buffer)
                 return QString(line.caption).remove(QLatin1Char(':'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KurzinfoTypes.h"
 #include "core/RecordType.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ struct LookupTable {
     QString orderBy;
     TransactionOwner transaction = TransactionOwner::Module2;
     std::vector<GridColumn> columns; // the key is appended hidden when it is not among them
-    int kurzinfoTyp = 0;
+    KurzinfoKind kurzinfo = KurzinfoKind::Abteilung; // the kind that edits an entry
     std::vector<LookupValue> values; // KurzinfoWert1.. → these columns
     bool navigatorInsert = true;
     bool buttonsOnlyInEditMode = false; // the department window hides new and change in review mode

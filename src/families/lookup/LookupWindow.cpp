@@ -224,7 +224,7 @@ void LookupWindow::newEntry()
     if (!m_grid->writePendingRow())
         return;
     KurzinfoExchange exchange;
-    exchange.typ = m_table.kurzinfoTyp;
+    exchange.typ = int(m_table.kurzinfo);
     exchange.id = QStringLiteral("1");
     if (openEntry(exchange, true))
         reload();
@@ -235,7 +235,7 @@ void LookupWindow::changeEntry()
     if (m_grid->currentRow() < 1 || !m_grid->writePendingRow())
         return; // nothing marked, nothing to change; or a change in the list is not stored yet
     KurzinfoExchange exchange;
-    exchange.typ = m_table.kurzinfoTyp;
+    exchange.typ = int(m_table.kurzinfo);
     // Only a marker, never the key: a row stored with an empty key must open to be given one.
     exchange.id = QStringLiteral("1");
     for (size_t i = 0; i < m_table.values.size(); ++i)

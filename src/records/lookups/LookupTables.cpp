@@ -16,7 +16,7 @@ LookupTable newTable()
 }
 
 // A one-column table keyed by its value, of at most maxLength characters.
-LookupTable valueTable(const char* caption, const char* table, const char* title, int width, int kurzinfoTyp,
+LookupTable valueTable(const char* caption, const char* table, const char* title, int width, KurzinfoKind kurzinfo,
                        int maxLength, bool navigatorInsert, Closing closing, quint8* modus,
                        const char* column = nullptr)
 {
@@ -27,7 +27,7 @@ LookupTable valueTable(const char* caption, const char* table, const char* title
     t.key = value;
     t.orderBy = value;
     t.columns = { GridColumn { value, QString::fromUtf8(title), width } };
-    t.kurzinfoTyp = kurzinfoTyp;
+    t.kurzinfo = kurzinfo;
     t.values = { { value, maxLength } };
     t.navigatorInsert = navigatorInsert;
     t.closing = closing;
@@ -41,7 +41,7 @@ const LookupTable& abteilung()
 {
     static quint8 AbteilungModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("Abteilung-Datenbank", "ABTEILUNG", "", 260, 11, 30, false,
+        LookupTable t = valueTable("Abteilung-Datenbank", "ABTEILUNG", "", 260, KurzinfoKind::Abteilung, 30, false,
                                    Closing::CommitRetaining, &AbteilungModus);
         t.buttonsOnlyInEditMode = true;
         t.inPlaceEditing = false;
@@ -55,14 +55,14 @@ const LookupTable& anrede()
     static quint8 AnredeModus = 1;
     // PATIENT, ARZT, THERAPEUT, KRANKENKASSE and ANSPRECHPARTNER keep it in 30 characters.
     static const LookupTable table =
-        valueTable("Anrede-Datenbank", "ANREDE", "Anrede", 260, 12, 30, true, Closing::FullCommit, &AnredeModus);
+        valueTable("Anrede-Datenbank", "ANREDE", "Anrede", 260, KurzinfoKind::Anrede, 30, true, Closing::FullCommit, &AnredeModus);
     return table;
 }
 
 const LookupTable& anwendung()
 {
     static quint8 AnwendungModus = 1;
-    static const LookupTable table = valueTable("Anwendung-Datenbank", "ANWENDUNG", "Anwendung", 300, 13, 100,
+    static const LookupTable table = valueTable("Anwendung-Datenbank", "ANWENDUNG", "Anwendung", 300, KurzinfoKind::Anwendung, 100,
                                                 true, Closing::CommitRetaining, &AnwendungModus);
     return table;
 }
@@ -71,7 +71,7 @@ const LookupTable& briefanrede()
 {
     static quint8 BriefanredeModus = 1;
     // ARZT, THERAPEUT and KRANKENKASSE keep it in BRIEFANRDEDE, 30 characters.
-    static const LookupTable table = valueTable("Briefanrede-Datenbank", "BRIEFANREDE", "Briefanrede", 260, 14,
+    static const LookupTable table = valueTable("Briefanrede-Datenbank", "BRIEFANREDE", "Briefanrede", 260, KurzinfoKind::Briefanrede,
                                                 30, true, Closing::FullCommit, &BriefanredeModus);
     return table;
 }
@@ -89,7 +89,7 @@ const LookupTable& diagnose()
                       { "MEDDIAGNOSE", "Medizinische Diagnose", 180 },
                       { "ALLGDIAGNOSE", "Allgemeine Diagnose", 180 },
                       { "ERKLAERUNG", "Erklärung", 120 } };
-        t.kurzinfoTyp = 15;
+        t.kurzinfo = KurzinfoKind::DiagnoseEintrag;
         t.values = { { QStringLiteral("MEDDIAGNOSE"), 200 },
                      { QStringLiteral("ALLGDIAGNOSE"), 200 },
                      { QStringLiteral("ERKLAERUNG"), 0 } };
@@ -104,7 +104,7 @@ const LookupTable& einheiten()
 {
     static quint8 EinheitenModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("Einheiten-Datenbank", "EINHEITEN", "Einheit", 260, 16, 100, true,
+        LookupTable t = valueTable("Einheiten-Datenbank", "EINHEITEN", "Einheit", 260, KurzinfoKind::Einheiten, 100, true,
                                    Closing::CommitRetaining, &EinheitenModus, "EINHEIT");
         t.key = QStringLiteral("EIDNR");
         return t;
@@ -116,7 +116,7 @@ const LookupTable& facharzt()
 {
     static quint8 FacharztModus = 1;
     // ARZT.FACHARZT takes 60 characters.
-    static const LookupTable table = valueTable("Facharzt-Datenbank", "FACHARZT", "Facharzt", 260, 17, 60, true,
+    static const LookupTable table = valueTable("Facharzt-Datenbank", "FACHARZT", "Facharzt", 260, KurzinfoKind::Facharzt, 60, true,
                                                 Closing::CommitRetaining, &FacharztModus);
     return table;
 }
@@ -125,7 +125,7 @@ const LookupTable& fachgebiet()
 {
     static quint8 FachgebietModus = 1;
     // The therapist keeps his field in THERAPEUT.FACHARZT, 60 characters.
-    static const LookupTable table = valueTable("Fachgebiet-Datenbank", "FACHGEBIET", "Fachgebiet", 260, 18, 60,
+    static const LookupTable table = valueTable("Fachgebiet-Datenbank", "FACHGEBIET", "Fachgebiet", 260, KurzinfoKind::Fachgebiet, 60,
                                                 true, Closing::CommitRetaining, &FachgebietModus);
     return table;
 }
@@ -134,7 +134,7 @@ const LookupTable& funktion()
 {
     static quint8 FunktionModus = 1;
     // ARZT and THERAPEUT keep it in 30 characters.
-    static const LookupTable table = valueTable("Funktion-Datenbank", "FUNKTION", "Funktion", 260, 19, 30, true,
+    static const LookupTable table = valueTable("Funktion-Datenbank", "FUNKTION", "Funktion", 260, KurzinfoKind::Funktion, 30, true,
                                                 Closing::CommitRetaining, &FunktionModus);
     return table;
 }
@@ -152,7 +152,7 @@ const LookupTable& informationsherkunft()
                       { "TELEFON", "Telefon", 100 }, { "FAX", {}, 100 },
                       { "EMAIL", {}, 160 },          { "HOMEPAGE", {}, 150 },
                       { "BEMERKUNG", {}, 180 } };
-        t.kurzinfoTyp = 20;
+        t.kurzinfo = KurzinfoKind::Informationsherkunft;
         t.values = { { QStringLiteral("NAME"), 100 },     { QStringLiteral("ADRESSE"), 255 },
                      { QStringLiteral("TELEFON"), 100 },  { QStringLiteral("FAX"), 100 },
                      { QStringLiteral("EMAIL"), 100 },    { QStringLiteral("HOMEPAGE"), 100 },
@@ -167,7 +167,7 @@ const LookupTable& kbereich()
 {
     static quint8 KBereichModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("Körperbereich-Datenbank", "KOERPERBEREICH", "Körperbereich", 100, 21, 40, false,
+        LookupTable t = valueTable("Körperbereich-Datenbank", "KOERPERBEREICH", "Körperbereich", 100, KurzinfoKind::Koerperbereich, 40, false,
                                    Closing::CommitRetaining, &KBereichModus, "KBEREICH");
         t.transaction = TransactionOwner::Module4;
         return t;
@@ -179,7 +179,7 @@ const LookupTable& land()
 {
     static quint8 LandModus = 1;
     static const LookupTable table =
-        valueTable("Land-Datenbank", "LAND", "Land", 150, 22, 5, true, Closing::CommitRetaining, &LandModus);
+        valueTable("Land-Datenbank", "LAND", "Land", 150, KurzinfoKind::Land, 5, true, Closing::CommitRetaining, &LandModus);
     return table;
 }
 
@@ -187,7 +187,7 @@ const LookupTable& mwstSaetze()
 {
     static quint8 MWStModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("MWStSaetze-Datenbank", "MWSTSAETZE", "Mehrwertsteuer-Sätze", 260, 23, 100, true,
+        LookupTable t = valueTable("MWStSaetze-Datenbank", "MWSTSAETZE", "Mehrwertsteuer-Sätze", 260, KurzinfoKind::MwStSatz, 100, true,
                                    Closing::CommitRetaining, &MWStModus, "MWSTSATZ");
         t.key = QStringLiteral("MWSTIDNR");
         t.columns.push_back(GridColumn { "MWSTIDNR", {}, 0 });
@@ -200,7 +200,7 @@ const LookupTable& namenszusatz()
 {
     static quint8 NamenszusatzModus = 1;
     // PATIENT, ARZT and THERAPEUT keep it in 30 characters (KRANKENKASSE in 100).
-    static const LookupTable table = valueTable("Namenszusatz-Datenbank", "NAMENSZUSATZ", "Namenszusatz", 260, 24,
+    static const LookupTable table = valueTable("Namenszusatz-Datenbank", "NAMENSZUSATZ", "Namenszusatz", 260, KurzinfoKind::Namenszusatz,
                                                 30, true, Closing::CommitRetaining, &NamenszusatzModus);
     return table;
 }
@@ -215,7 +215,7 @@ const LookupTable& postleitdaten()
         t.key = QStringLiteral("PLZ");
         t.orderBy = QStringLiteral("ORT");
         t.columns = { { "ORT", "Ort", 160 }, { "PLZ", {}, 80 } };
-        t.kurzinfoTyp = 25;
+        t.kurzinfo = KurzinfoKind::Postleitdaten;
         t.values = { { QStringLiteral("ORT"), 100 }, { QStringLiteral("PLZ"), 10 } };
         t.modus = &PostleitdatenModus;
         return t;
@@ -228,14 +228,14 @@ const LookupTable& titel()
     static quint8 TitelModus = 1;
     // PATIENT, ARZT, THERAPEUT, KRANKENKASSE and ANSPRECHPARTNER keep it in 30 characters.
     static const LookupTable table =
-        valueTable("Titel-Datenbank", "TITEL", "Titel", 120, 26, 30, true, Closing::CommitRetaining, &TitelModus);
+        valueTable("Titel-Datenbank", "TITEL", "Titel", 120, KurzinfoKind::Titel, 30, true, Closing::CommitRetaining, &TitelModus);
     return table;
 }
 
 const LookupTable& verpackung()
 {
     static quint8 VerpackungModus = 1;
-    static const LookupTable table = valueTable("Verpackung-Datenbank", "VERPACKUNG", "Verpackung", 120, 27, 30,
+    static const LookupTable table = valueTable("Verpackung-Datenbank", "VERPACKUNG", "Verpackung", 120, KurzinfoKind::Verpackung, 30,
                                                 false, Closing::CommitRetaining, &VerpackungModus);
     return table;
 }
@@ -244,7 +244,7 @@ const LookupTable& wirkstoff()
 {
     static quint8 WirkstoffModus = 1;
     static const LookupTable table = [] {
-        LookupTable t = valueTable("Wirkstoff-Datenbank", "WIRKSTOFF", "Wirkstoff", 200, 28, 100, false,
+        LookupTable t = valueTable("Wirkstoff-Datenbank", "WIRKSTOFF", "Wirkstoff", 200, KurzinfoKind::Wirkstoff, 100, false,
                                    Closing::CommitRetaining, &WirkstoffModus);
         t.key = QStringLiteral("WIDNR");
         t.columns.push_back(GridColumn { "WIDNR", {}, 0 });

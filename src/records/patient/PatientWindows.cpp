@@ -1,5 +1,6 @@
 #include "PatientWindows.h"
 
+#include "core/KurzinfoTypes.h"
 #include "core/types/PatientType.h"
 #include "families/CommandTable.h"
 #include "families/FieldControls.h"
@@ -99,7 +100,7 @@ bool TPatientNeuForm::mayCreate() const
 void TPatientNeuForm::SpeedButton2Click()
 {
     KurzinfoExchange exchange;
-    exchange.typ = 9;
+    exchange.typ = int(KurzinfoKind::Krankenkasse);
     exchange.id = fieldcontrols::chosenKey(*qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")))).left(25);
     showKurzinfo(exchange, this);
 }
