@@ -51,6 +51,7 @@ void GridFooter::followGrid()
         if (!titles->isSectionHidden(c))
             resizeSection(c, titles->sectionSize(c));
     }
+    setFixedHeight(m_grid->verticalHeader()->defaultSectionSize()); // one row of the grid
     const QRect cells = m_grid->viewport()->geometry();
     setViewportMargins(cells.left(), 0, m_grid->width() - cells.right() - 1, 0);
     setOffset(titles->offset());
