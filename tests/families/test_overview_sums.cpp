@@ -7,6 +7,7 @@
 #include "widgets/grid/GridFooter.h"
 #include "widgets/grid/RecordModel.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -154,6 +155,33 @@ private slots:
         QCOMPARE(m_world->count(QStringLiteral("select count(*) from rdb$database where "
                                                "(select sum(BETRAG) from PROBE where GELOESCHT='N') = 475.05")),
                  1);
+    }
+
+    void footerStaysUnderItsColumns()
+    {
+        const RecordType type = probeType();
+        ProbeOverview overview(type);
+        QVERIFY(showActive(overview));
+        DataGrid& grid = *overview.grid();
+        const GridFooter& footer = *find<GridFooter>(overview, QStringLiteral("GridFooter"));
+        const int amount = gridColumnOf(grid, QStringLiteral("BETRAG")) - 1;
+        const int quantity = gridColumnOf(grid, QStringLiteral("MENGE")) - 1;
+        // Where a column begins on the window, in the title row and in the footer.
+        const auto titleAt = [&](int column) {
+            const QHeaderView* titles = grid.horizontalHeader();
+            return titles->viewport()->mapTo(&overview, QPoint(titles->sectionViewportPosition(column), 0)).x();
+        };
+        const auto footerAt = [&](int column) {
+            return footer.viewport()->mapTo(&overview, QPoint(footer.sectionViewportPosition(column), 0)).x();
+        };
+        grid.setColumnWidth(amount, 150);
+        QCOMPARE(footer.sectionSize(amount), 150);
+        grid.setColumnWidth(gridColumnOf(grid, QStringLiteral("NAME")) - 1, 2000); // wider than the screen
+        QTRY_VERIFY(grid.horizontalScrollBar()->maximum() > 0);
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        QCOMPARE(footerAt(amount), titleAt(amount));
+        QCOMPARE(footerAt(quantity), titleAt(quantity));
+        QCOMPARE(footer.viewport()->width(), grid.viewport()->width());
     }
 
     void aListWithoutSumsHasNoFooter()
