@@ -1,5 +1,6 @@
 // Reads the whole doctor list of 100,000 doctors into the grid's model, as scrolling to the
-// end does, for several rounds. Prints the median time and the resident memory the rows take.
+// end does, for several rounds. Prints the median time, the resident memory the rows take
+// and the peak memory.
 //   bench_grid_all [ROUNDS]      builds a scratch database in a temporary folder
 
 #include "BenchSupport.h"
@@ -51,7 +52,9 @@ int main(int argc, char* argv[])
             model.setQuery(std::move(query));
             model.fetchAll();
             times.push_back(timer.nsecsElapsed() / 1e6);
-            rowsKiB = benchsupport::residentMemoryKiB() - before;
+            // Later rounds reuse the memory the first one freed.
+            if (round == 0)
+                rowsKiB = benchsupport::residentMemoryKiB() - before;
             if (model.rowCount() != listed) {
                 out << "read " << model.rowCount() << " rows instead of " << listed << '\n';
                 return 1;
@@ -60,7 +63,7 @@ int main(int argc, char* argv[])
         out << "doctors " << doctorCount << ", listed " << listed << ", columns " << benchsupport::doctorColumns().size() << ", rounds "
             << rounds << '\n'
             << "read every row, median ms " << benchsupport::median(times) << '\n'
-            << "resident memory of the rows (last round) MiB " << rowsKiB / 1024.0 << '\n'
+            << "resident memory of the rows (first round) MiB " << rowsKiB / 1024.0 << '\n'
             << "peak memory MiB " << benchsupport::peakMemoryKiB() / 1024.0 << '\n';
     } catch (const std::exception& e) {
         out << e.what() << '\n';
