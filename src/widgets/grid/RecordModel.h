@@ -17,8 +17,6 @@ namespace db {
 class Query;
 }
 
-Q_DECLARE_METATYPE(db::Decimal)
-
 // The rows of an executed select, or rows computed by code, as the list's columns. Rows are
 // read in batches as the view asks for them, so a list of 100,000 rows opens at once. Each
 // cell keeps its value as read (text, number, date, time or NULL) packed into one byte
