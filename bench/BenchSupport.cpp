@@ -4,8 +4,11 @@
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace benchsupport {
 
@@ -60,11 +63,42 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+std::vector<GridColumn> doctorColumns()
+{
+    const auto col = [](const char* field, const char* title, int width, Qt::Alignment align = Qt::AlignLeft,
+                        CellFormat format = CellFormat::Text) {
+        return GridColumn { QString::fromUtf8(field), QString::fromUtf8(title), width, align, format };
+    };
+    return {
+        col("AIDNR", "", 0), col("NAME", "Name", 120), col("VORNAME", "Vorname", 80), col("ANREDE", "Anrede", 80),
+        col("NAMENSZUSATZ", "Namenszusatz", 90), col("TITEL", "Titel", 80), col("FACHARZT", "Facharzt", 120),
+        col("PLZ", "", 60, Qt::AlignRight), col("ORT", "Ort", 120), col("STRASSE", "Straße", 120),
+        col("TELEFON1", "1.Telefon", 100, Qt::AlignRight), col("TELEFON2", "2.Telefon", 100, Qt::AlignRight),
+        col("FAX", "Fax", 100, Qt::AlignRight), col("EMAIL", "Email", 160), col("HOMEPAGE", "Homepage", 160),
+        col("KHIDNR", "", 100), col("FUNKTION", "Funktion", 120), col("ABTEILUNG", "Abteilung", 120),
+        col("PRAXIS", "Praxis", 220), col("PRIVATADRESSE", "Privatadresse", 180),
+        col("PRIVATTELEFON", "Privattelefon", 100, Qt::AlignRight),
+        col("ANLAGEDATUM", "Anlagedatum", 100, Qt::AlignHCenter, CellFormat::Date),
+        col("BEMERKUNG", "Bemerkung", 180), col("NOTIZEN", "Notizen", 180), col("LAND", "Land", 60),
+        col("BRIEFANRDEDE", "Briefanrede", 90),
+    };
+}
+
 long peakMemoryKiB()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+long residentMemoryKiB()
+{
+    // statm: total and resident pages.
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 } // namespace benchsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GridColumn.h"
+
 #include <QtGlobal>
 #include <vector>
 
@@ -13,10 +15,14 @@ namespace benchsupport {
 // Fills ARZT with `count` doctors, every column of the doctor list set; generated on the
 // server, so 100,000 rows take seconds.
 void fillDoctors(db::Connection& connection, int count);
+// The doctor overview's column list: the hidden key and the doctor's data columns.
+std::vector<GridColumn> doctorColumns();
 
 double median(std::vector<double> values);
 
 // The process's peak resident memory in KiB.
 long peakMemoryKiB();
+// The process's resident memory now, in KiB.
+long residentMemoryKiB();
 
 } // namespace benchsupport

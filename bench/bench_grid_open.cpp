@@ -23,28 +23,6 @@ namespace {
 constexpr int doctorCount = 100000;
 const QString listSql = QStringLiteral("select * from ARZT where GELOESCHT='N' order by NAME");
 
-// The doctor overview's column list: the hidden key and the doctor's data columns.
-std::vector<GridColumn> doctorColumns()
-{
-    const auto col = [](const char* field, const char* title, int width, Qt::Alignment align = Qt::AlignLeft,
-                        CellFormat format = CellFormat::Text) {
-        return GridColumn { QString::fromUtf8(field), QString::fromUtf8(title), width, align, format };
-    };
-    return {
-        col("AIDNR", "", 0), col("NAME", "Name", 120), col("VORNAME", "Vorname", 80), col("ANREDE", "Anrede", 80),
-        col("NAMENSZUSATZ", "Namenszusatz", 90), col("TITEL", "Titel", 80), col("FACHARZT", "Facharzt", 120),
-        col("PLZ", "", 60, Qt::AlignRight), col("ORT", "Ort", 120), col("STRASSE", "Straße", 120),
-        col("TELEFON1", "1.Telefon", 100, Qt::AlignRight), col("TELEFON2", "2.Telefon", 100, Qt::AlignRight),
-        col("FAX", "Fax", 100, Qt::AlignRight), col("EMAIL", "Email", 160), col("HOMEPAGE", "Homepage", 160),
-        col("KHIDNR", "", 100), col("FUNKTION", "Funktion", 120), col("ABTEILUNG", "Abteilung", 120),
-        col("PRAXIS", "Praxis", 220), col("PRIVATADRESSE", "Privatadresse", 180),
-        col("PRIVATTELEFON", "Privattelefon", 100, Qt::AlignRight),
-        col("ANLAGEDATUM", "Anlagedatum", 100, Qt::AlignHCenter, CellFormat::Date),
-        col("BEMERKUNG", "Bemerkung", 180), col("NOTIZEN", "Notizen", 180), col("LAND", "Land", 60),
-        col("BRIEFANRDEDE", "Briefanrede", 90),
-    };
-}
-
 // Notes when the watched widget receives its first paint event.
 class PaintWatch : public QObject {
 public:
@@ -126,7 +104,7 @@ int main(int argc, char* argv[])
         db::Connection connection(params);
         benchsupport::fillDoctors(connection, doctorCount);
         db::Transaction transaction(connection);
-        const std::vector<GridColumn> columns = doctorColumns();
+        const std::vector<GridColumn> columns = benchsupport::doctorColumns();
 
         const GridOpen warm = openGrid(app, transaction, columns); // page cache, fonts, style
         fetchScreen(transaction, columns, warm.rowsShown);

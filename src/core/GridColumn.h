@@ -13,13 +13,19 @@ enum class CellFormat {
     Flag,     // "J"/"N" as stored
 };
 
+// What the footer row under the list shows for a column.
+enum class ColumnFooter {
+    None,
+    Sum, // the sum over every row of the list, formatted like the column
+};
+
 // One column of a record list. A column of width 0 is hidden but its text stays readable;
 // record lists put their key first that way.
 struct GridColumn {
     // Braces work as for a plain struct: { "NAME", "Name", 120, Qt::AlignLeft }.
     GridColumn(QString field, QString title = {}, int width = 0, Qt::Alignment align = Qt::AlignLeft,
-               CellFormat format = CellFormat::Text)
-        : field(std::move(field)), title(std::move(title)), width(width), align(align), format(format)
+               CellFormat format = CellFormat::Text, ColumnFooter footer = ColumnFooter::None)
+        : field(std::move(field)), title(std::move(title)), width(width), align(align), format(format), footer(footer)
     {
     }
 
@@ -28,4 +34,5 @@ struct GridColumn {
     int width; // pixels; 0 hides the column
     Qt::Alignment align;
     CellFormat format;
+    ColumnFooter footer;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridColumn.h"
+#include "core/GridColumn.h"
 #include "KeyKind.h"
 #include "ListColumn.h"
 #include "RecordContext.h"

@@ -4,6 +4,7 @@
 #include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/DbNavigator.h"
+#include "widgets/grid/GridFooter.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -49,12 +50,15 @@ ListFrame::ListFrame(QDialog* window, const std::vector<GridColumn>& columns, co
     grid->setObjectName(QStringLiteral("DBAdvStringGrid1"));
     grid->setColumns(columns);
     navigator->setGrid(grid);
+    footer = new GridFooter(grid, window);
+    footer->setObjectName(QStringLiteral("GridFooter"));
 
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(panel);
     layout->addWidget(grid, 1);
+    layout->addWidget(footer);
 }
 
 void openMaximised(QDialog* window)

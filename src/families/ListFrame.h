@@ -8,6 +8,7 @@
 
 class DataGrid;
 class DbNavigator;
+class GridFooter;
 class QDialog;
 class QHBoxLayout;
 class QToolButton;
@@ -15,9 +16,9 @@ class QVBoxLayout;
 class QWidget;
 
 // What every list window shares: a coloured top panel ("Panel1") with the picture, the
-// close button and the record navigator, and the grid ("DBAdvStringGrid1") filling the
-// rest. The window adds its own buttons to the bar, or a further row below it, and decides
-// what closing means.
+// close button and the record navigator, the grid ("DBAdvStringGrid1") filling the rest,
+// and below it the grid's footer row ("GridFooter") while it has one. The window adds its
+// own buttons to the bar, or a further row below it, and decides what closing means.
 struct ListFrame {
     ListFrame(QDialog* window, const std::vector<GridColumn>& columns, const QString& pictureHint = {});
 
@@ -27,6 +28,7 @@ struct ListFrame {
     QToolButton* close;
     DbNavigator* navigator;
     DataGrid* grid;
+    GridFooter* footer;
 };
 
 // A flat tool button with a standard icon, as the list windows' bars use them.

@@ -12,6 +12,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"
+#include "widgets/grid/ColumnSums.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/DbNavigator.h"
 
@@ -177,7 +178,9 @@ bool OverviewWindow::load(const ListStatement& statement)
         for (int i = 0; i < statement.values.size(); ++i)
             query->bind(i, statement.values.at(i));
         query->execute();
+        const std::vector<db::Value> sums = columnSums(*query, statement.values, m_type.grid);
         m_grid->setQuery(std::move(query));
+        m_grid->setFooter(sums);
         m_grid->forgetClickedRow();
         return true;
     } catch (const db::Error& error) {

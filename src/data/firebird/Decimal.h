@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,3 +19,6 @@ struct Decimal {
 };
 
 } // namespace db
+
+// Grid cells hand their exact numbers out as QVariant.
+Q_DECLARE_METATYPE(db::Decimal)

@@ -634,4 +634,52 @@ QDateTime Query::timestamp(int column) const
     }
 }
 
+Query::Kind Query::kind(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        throw Error(QStringLiteral("Die Abfrage hat keine Spalte %1.").arg(column));
+    const Column& c = m_columns[column];
+    switch (c.type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        return c.scale == 0 ? Kind::Integer : Kind::Decimal;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return Kind::Number;
+    case SQL_TYPE_DATE:
+        return Kind::Date;
+    case SQL_TYPE_TIME:
+        return Kind::Time;
+    case SQL_TIMESTAMP:
+        return Kind::Timestamp;
+    default:
+        return Kind::Text;
+    }
+}
+
+Value Query::value(int column) const
+{
+    if (isNull(column))
+        return {};
+    switch (kind(column)) {
+    case Kind::Integer:
+        return integer(column);
+    case Kind::Decimal:
+        return decimal(column);
+    case Kind::Number:
+        return number(column);
+    case Kind::Date:
+        return date(column);
+    case Kind::Time:
+        return time(column);
+    case Kind::Timestamp:
+        return timestamp(column);
+    case Kind::Text:
+        break;
+    }
+    return text(column);
+}
+
 } // namespace db

@@ -66,6 +66,14 @@ public:
     // Blob contents or the raw bytes of a text column.
     QByteArray bytes(int column) const;
 
+    // What a column holds, from the statement's description; known before the first row.
+    // Text covers every character and blob column and booleans ("J"/"N"); Integer and
+    // Decimal are the exact numbers without and with a scale; Number is a float or double.
+    enum class Kind { Text, Integer, Decimal, Number, Date, Time, Timestamp };
+    Kind kind(int column) const;
+    // The current row's value in its column's kind; NULL as a null Value.
+    Value value(int column) const;
+
     bool isNull(const FieldName& name) const { return isNull(requireColumn(name.text)); }
     QString text(const FieldName& name) const { return text(requireColumn(name.text)); }
     qint64 integer(const FieldName& name) const { return integer(requireColumn(name.text)); }

@@ -1,8 +1,12 @@
 #include "CellText.h"
 
-#include "data/firebird/Query.h"
+#include "PackedRow.h"
+
+#include "data/firebird/Decimal.h"
 
 namespace {
+
+using Kind = PackedCell::Kind;
 
 qint64 powerOfTen(int exponent)
 {
@@ -10,6 +14,81 @@ qint64 powerOfTen(int exponent)
     for (int i = 0; i < exponent; ++i)
         value *= 10;
     return value;
+}
+
+const QString dateFormat = QStringLiteral("dd.MM.yyyy");
+
+QDate dateOf(const PackedCell& cell)
+{
+    return QDate::fromJulianDay(cell.integer);
+}
+
+QTime timeOf(const PackedCell& cell)
+{
+    return QTime::fromMSecsSinceStartOfDay(cell.scaleOrMsecs);
+}
+
+// The value as plain text, the way the data layer reads any column as text.
+QString plainText(const PackedCell& cell)
+{
+    switch (cell.kind) {
+    case Kind::Null:
+        return {};
+    case Kind::Latin1:
+    case Kind::Utf16:
+    case Kind::Entered:
+        return cell.text();
+    case Kind::Integer:
+        return QString::number(cell.integer);
+    case Kind::Decimal:
+        return db::Decimal { cell.integer, cell.scaleOrMsecs }.toString();
+    case Kind::Number:
+        return QString::number(cell.number);
+    case Kind::Date:
+        return dateOf(cell).toString(dateFormat);
+    case Kind::Time:
+        return timeOf(cell).toString(QStringLiteral("hh:mm:ss"));
+    case Kind::Timestamp:
+        return dateOf(cell).toString(dateFormat) + QLatin1Char(' ') + timeOf(cell).toString(QStringLiteral("hh:mm:ss"));
+    }
+    return {};
+}
+
+QString decimalText(const PackedCell& cell)
+{
+    switch (cell.kind) {
+    case Kind::Integer:
+        return twoDecimals({ cell.integer, 0 });
+    case Kind::Decimal:
+        return twoDecimals({ cell.integer, cell.scaleOrMsecs });
+    case Kind::Number:
+        return twoDecimals({ qRound64(cell.number * 100.0), 2 });
+    default:
+        break;
+    }
+    // Text holding a number with a decimal point, as the data layer reads it.
+    const QString text = plainText(cell);
+    const QString value = text.trimmed();
+    const qsizetype dot = value.indexOf(QLatin1Char('.'));
+    bool ok = false;
+    const qint64 units = QString(value).remove(QLatin1Char('.')).toLongLong(&ok);
+    if (!ok)
+        return text;
+    return twoDecimals({ units, dot < 0 ? 0 : int(value.size() - dot - 1) });
+}
+
+QString dateText(const PackedCell& cell)
+{
+    if (cell.kind == Kind::Date || cell.kind == Kind::Timestamp)
+        return dateOf(cell).toString(dateFormat);
+    return QDate::fromString(plainText(cell).left(10), dateFormat).toString(dateFormat);
+}
+
+QString timeText(const PackedCell& cell)
+{
+    if (cell.kind == Kind::Time || cell.kind == Kind::Timestamp)
+        return timeOf(cell).toString(QStringLiteral("hh:mm"));
+    return QTime::fromString(plainText(cell), QStringLiteral("hh:mm:ss")).toString(QStringLiteral("hh:mm"));
 }
 
 } // namespace
@@ -30,20 +109,22 @@ QString twoDecimals(const db::Decimal& value)
     return rounded.toString(QLatin1Char(','));
 }
 
-QString cellText(const db::Query& query, int column, CellFormat format)
+QString cellText(const PackedCell& cell, CellFormat format)
 {
-    if (query.isNull(column))
+    if (cell.kind == Kind::Null)
         return {};
+    if (cell.kind == Kind::Entered)
+        return cell.text();
     switch (format) {
     case CellFormat::Decimal2:
-        return twoDecimals(query.decimal(column));
+        return decimalText(cell);
     case CellFormat::Date:
-        return query.date(column).toString(QStringLiteral("dd.MM.yyyy"));
+        return dateText(cell);
     case CellFormat::Time:
-        return query.time(column).toString(QStringLiteral("hh:mm"));
+        return timeText(cell);
     case CellFormat::Text:
     case CellFormat::Flag:
         break;
     }
-    return query.text(column);
+    return plainText(cell);
 }

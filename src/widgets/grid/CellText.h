@@ -4,13 +4,15 @@
 
 #include <QString>
 
+struct PackedCell;
 namespace db {
-class Query;
 struct Decimal;
 }
 
-// The text a cell shows for a column of the query's current row; empty for NULL.
-QString cellText(const db::Query& query, int column, CellFormat format);
+// The text a cell shows under its column's format; empty for NULL. A value of another kind
+// than the format expects shows as the data layer would convert it; text typed into the
+// grid shows as typed.
+QString cellText(const PackedCell& cell, CellFormat format);
 
 // "12,50": the value rounded half away from zero to two decimals, with a decimal comma.
 QString twoDecimals(const db::Decimal& value);

@@ -109,6 +109,17 @@ void DataGrid::applyColumnWidths()
 void DataGrid::setQuery(std::unique_ptr<db::Query> query)
 {
     m_model->setQuery(std::move(query));
+    startAtTop();
+}
+
+void DataGrid::setRows(const std::vector<std::vector<db::Value>>& rows)
+{
+    m_model->setRows(rows);
+    startAtTop();
+}
+
+void DataGrid::startAtTop()
+{
     scrollToTop();
     setCurrentCell(hasRows() ? 1 : 0, firstVisibleColumn());
     m_chosen = false;
@@ -233,6 +244,21 @@ QString DataGrid::cellText(int row, int column) const
 QString DataGrid::storedText(int row, int column) const
 {
     return m_model->text(row - 1, column - 1);
+}
+
+db::Value DataGrid::value(int row, int column) const
+{
+    return m_model->value(row - 1, column - 1);
+}
+
+void DataGrid::setFooter(const std::vector<db::Value>& values)
+{
+    m_model->setFooter(values);
+}
+
+QString DataGrid::footerText(int column) const
+{
+    return m_model->footerText(column - 1);
 }
 
 void DataGrid::setCellColor(int row, int column, const QColor& colour)

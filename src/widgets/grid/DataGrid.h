@@ -2,6 +2,8 @@
 
 #include "core/GridColumn.h"
 
+#include "data/firebird/Value.h"
+
 #include <QTableView>
 #include <functional>
 #include <map>
@@ -36,6 +38,8 @@ public:
 
     // Shows an executed select (see RecordModel::setQuery) with row 1 current.
     void setQuery(std::unique_ptr<db::Query> query);
+    // Shows rows made by code (see RecordModel::setRows) with row 1 current.
+    void setRows(const std::vector<std::vector<db::Value>>& rows);
     void clear();
     void fetchAll();
     // Lets the user edit cells in place, deliberately: a double-click or F2 opens a cell,
@@ -66,6 +70,13 @@ public:
     // empty text. storedText() leaves out a change not written yet.
     QString cellText(int row, int column) const;
     QString storedText(int row, int column) const;
+    // The value as read (see RecordModel::value); NULL outside the list.
+    db::Value value(int row, int column) const;
+
+    // The footer row's values for columns 1..n (see RecordModel::setFooter); a GridFooter
+    // shows them under the grid. New rows take the footer away.
+    void setFooter(const std::vector<db::Value>& values);
+    QString footerText(int column) const;
 
     // Fill colours stay with the position until set again, also across reloads.
     void setCellColor(int row, int column, const QColor& colour);
@@ -100,6 +111,7 @@ protected:
 private:
     void applyColumnWidths();
     bool hasRows() const;
+    void startAtTop();
 
     RecordModel* m_model;
     RowWritingSelection* m_selection;

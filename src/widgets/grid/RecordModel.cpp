@@ -1,6 +1,7 @@
 #include "RecordModel.h"
 
 #include "CellText.h"
+#include "PackedRow.h"
 
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
@@ -8,7 +9,92 @@
 
 #include <iterator>
 #include <limits>
+#include <type_traits>
 #include <utility>
+
+namespace {
+
+template <typename Append>
+void readNullable(const db::Query& query, int column, QByteArray& row, Append append)
+{
+    if (query.isNull(column))
+        packedrow::appendNull(row);
+    else
+        append();
+}
+
+// Text is kept as the bytes the database delivers: no conversion while a list is read.
+void readText(const db::Query& query, int column, QByteArray& row)
+{
+    readNullable(query, column, row, [&] { packedrow::appendLatin1(row, query.bytes(column)); });
+}
+
+void readInteger(const db::Query& query, int column, QByteArray& row)
+{
+    readNullable(query, column, row, [&] { packedrow::appendInteger(row, query.integer(column)); });
+}
+
+void readDecimal(const db::Query& query, int column, QByteArray& row)
+{
+    readNullable(query, column, row, [&] { packedrow::appendDecimal(row, query.decimal(column)); });
+}
+
+void readNumber(const db::Query& query, int column, QByteArray& row)
+{
+    readNullable(query, column, row, [&] { packedrow::appendNumber(row, query.number(column)); });
+}
+
+void readDate(const db::Query& query, int column, QByteArray& row)
+{
+    readNullable(query, column, row, [&] { packedrow::appendDate(row, query.date(column)); });
+}
+
+void readTime(const db::Query& query, int column, QByteArray& row)
+{
+    readNullable(query, column, row, [&] { packedrow::appendTime(row, query.time(column)); });
+}
+
+// Date and time apart, so a stamp in the hour a clock change skips stays as stored.
+void readTimestamp(const db::Query& query, int column, QByteArray& row)
+{
+    readNullable(query, column, row,
+                 [&] { packedrow::appendTimestamp(row, query.date(column), query.time(column)); });
+}
+
+auto readerOf(db::Query::Kind kind)
+{
+    switch (kind) {
+    case db::Query::Kind::Integer:
+        return &readInteger;
+    case db::Query::Kind::Decimal:
+        return &readDecimal;
+    case db::Query::Kind::Number:
+        return &readNumber;
+    case db::Query::Kind::Date:
+        return &readDate;
+    case db::Query::Kind::Time:
+        return &readTime;
+    case db::Query::Kind::Timestamp:
+        return &readTimestamp;
+    case db::Query::Kind::Text:
+        break;
+    }
+    return &readText;
+}
+
+QVariant toVariant(const db::Value& value)
+{
+    return std::visit(
+        [](const auto& v) -> QVariant {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                return {};
+            else
+                return QVariant::fromValue(v);
+        },
+        value.storage());
+}
+
+} // namespace
 
 RecordModel::RecordModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -27,6 +113,7 @@ void RecordModel::setColumns(std::vector<GridColumn> columns)
     m_pending = {};
     m_columns = std::move(columns);
     endResetModel();
+    setFooter({});
 }
 
 void RecordModel::setQuery(std::unique_ptr<db::Query> query)
@@ -35,19 +122,23 @@ void RecordModel::setQuery(std::unique_ptr<db::Query> query)
         clear();
         return;
     }
+    setFooter({});
     beginResetModel();
     m_query.reset();
     m_rows = {};
     m_pending = {};
     try {
         std::vector<int> queryColumns;
+        std::vector<CellReader> readers;
         for (const GridColumn& column : m_columns) {
             const int index = query->columnIndex(column.field);
             if (index < 0)
                 throw db::Error(QStringLiteral("Das Feld %1 ist in der Abfrage nicht enthalten.").arg(column.field));
             queryColumns.push_back(index);
+            readers.push_back(readerOf(query->kind(index)));
         }
         m_queryColumns = std::move(queryColumns);
+        m_readers = std::move(readers);
         m_query = std::move(query);
         read(batchSize, m_rows);
     } catch (...) {
@@ -59,6 +150,23 @@ void RecordModel::setQuery(std::unique_ptr<db::Query> query)
     endResetModel();
 }
 
+void RecordModel::setRows(const std::vector<std::vector<db::Value>>& rows)
+{
+    setFooter({});
+    beginResetModel();
+    m_query.reset();
+    m_pending = {};
+    m_rows.clear();
+    m_rows.reserve(rows.size());
+    for (const std::vector<db::Value>& values : rows) {
+        QByteArray row;
+        for (int c = 0; c < columnsShown(); ++c)
+            packedrow::appendValue(row, size_t(c) < values.size() ? values[size_t(c)] : db::Value());
+        m_rows.push_back(std::move(row));
+    }
+    endResetModel();
+}
+
 void RecordModel::clear()
 {
     beginResetModel();
@@ -66,37 +174,33 @@ void RecordModel::clear()
     m_rows = {};
     m_pending = {};
     endResetModel();
+    setFooter({});
 }
 
 void RecordModel::read(int limit, Rows& rows)
 {
     const int columns = columnsShown();
-    std::vector<quint32> starts(size_t(columns), 0);
+    QByteArray scratch; // keeps its room from row to row; each row is then copied at its size
     for (int n = 0; n < limit; ++n) {
         if (!m_query->next()) {
             m_query.reset(); // frees the statement; the cursor closed itself at the end
             break;
         }
-        QString line;
-        for (int c = 0; c < columns; ++c) {
-            starts[size_t(c)] = quint32(line.size());
-            line += cellText(*m_query, m_queryColumns[c], m_columns[c].format);
-        }
-        line.squeeze();
+        scratch.resize(0);
+        for (int c = 0; c < columns; ++c)
+            m_readers[size_t(c)](*m_query, m_queryColumns[size_t(c)], scratch);
         // Only whole rows are added, so a failure halfway through a row leaves no trace.
-        rows.starts.insert(rows.starts.end(), starts.begin(), starts.end());
-        rows.texts.push_back(std::move(line));
+        rows.emplace_back(scratch.constData(), scratch.size());
     }
 }
 
 void RecordModel::append(Rows rows)
 {
-    if (rows.texts.empty())
+    if (rows.empty())
         return;
     const int first = rowCount();
-    beginInsertRows({}, first, first + int(rows.texts.size()) - 1);
-    std::move(rows.texts.begin(), rows.texts.end(), std::back_inserter(m_rows.texts));
-    m_rows.starts.insert(m_rows.starts.end(), rows.starts.begin(), rows.starts.end());
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    std::move(rows.begin(), rows.end(), std::back_inserter(m_rows));
     endInsertRows();
 }
 
@@ -125,15 +229,49 @@ void RecordModel::fetchAll()
     readMore(std::numeric_limits<int>::max());
 }
 
+bool RecordModel::isCell(int row, int column) const
+{
+    return row >= 0 && row < rowCount() && column >= 0 && column < columnsShown();
+}
+
 QString RecordModel::text(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnsShown())
+    if (!isCell(row, column))
         return {};
-    const size_t cell = size_t(row) * size_t(columnsShown()) + size_t(column);
-    const QString& line = m_rows.texts[size_t(row)];
-    const qsizetype start = m_rows.starts[cell];
-    const qsizetype end = column + 1 < columnsShown() ? qsizetype(m_rows.starts[cell + 1]) : line.size();
-    return line.mid(start, end - start);
+    return cellText(packedrow::cell(m_rows[size_t(row)], column), m_columns[size_t(column)].format);
+}
+
+db::Value RecordModel::value(int row, int column) const
+{
+    if (!isCell(row, column))
+        return {};
+    return packedrow::cell(m_rows[size_t(row)], column).value();
+}
+
+void RecordModel::setFooter(const std::vector<db::Value>& values)
+{
+    QByteArray footer;
+    if (!values.empty()) {
+        footer = QByteArray(""); // not null: a footer of empty cells is still a footer
+        for (int c = 0; c < columnsShown(); ++c)
+            packedrow::appendValue(footer, size_t(c) < values.size() ? values[size_t(c)] : db::Value());
+    }
+    m_footer = std::move(footer);
+    emit footerChanged();
+}
+
+QString RecordModel::footerText(int column) const
+{
+    if (!hasFooter() || column < 0 || column >= columnsShown())
+        return {};
+    return cellText(packedrow::cell(m_footer, column), m_columns[size_t(column)].format);
+}
+
+db::Value RecordModel::footerValue(int column) const
+{
+    if (!hasFooter() || column < 0 || column >= columnsShown())
+        return {};
+    return packedrow::cell(m_footer, column).value();
 }
 
 QString RecordModel::shownText(int row, int column) const
@@ -154,7 +292,7 @@ void RecordModel::coloursChanged()
 
 int RecordModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.texts.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int RecordModel::columnCount(const QModelIndex& parent) const
@@ -170,6 +308,8 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return shownText(index.row(), index.column());
+    case ValueRole:
+        return toVariant(value(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columns[size_t(index.column())].align | Qt::AlignVCenter);
     case Qt::BackgroundRole: {
@@ -232,8 +372,9 @@ bool RecordModel::postRow()
     if (!m_rowHandler(m_pending.row, m_pending.cells))
         return false;
     const Pending written = std::exchange(m_pending, {});
+    QByteArray& row = m_rows[size_t(written.row)];
     for (const auto& [column, text] : written.cells)
-        replaceText(written.row, column, text);
+        row = packedrow::withEntered(row, column, text);
     rowChanged(written.row);
     return true;
 }
@@ -248,19 +389,6 @@ void RecordModel::discardRow()
 void RecordModel::rowChanged(int row)
 {
     emit dataChanged(index(row, 0), index(row, columnCount() - 1), { Qt::DisplayRole, Qt::EditRole });
-}
-
-void RecordModel::replaceText(int row, int column, const QString& replacement)
-{
-    const size_t first = size_t(row) * size_t(columnsShown());
-    const size_t cell = first + size_t(column);
-    QString& line = m_rows.texts[size_t(row)];
-    const qsizetype start = m_rows.starts[cell];
-    const qsizetype end = column + 1 < columnsShown() ? qsizetype(m_rows.starts[cell + 1]) : line.size();
-    line.replace(start, end - start, replacement);
-    const qsizetype shift = replacement.size() - (end - start);
-    for (size_t later = cell + 1; later < first + size_t(columnsShown()); ++later)
-        m_rows.starts[later] = quint32(qsizetype(m_rows.starts[later]) + shift);
 }
 
 bool RecordModel::canFetchMore(const QModelIndex& parent) const

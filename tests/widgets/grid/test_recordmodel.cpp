@@ -4,11 +4,40 @@
 #include "widgets/Look.h"
 #include "widgets/grid/RecordModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QFont>
 #include <QSignalSpy>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CellFormat)
+
+namespace {
+
+// A select of `count` numbered rows: the number, its half as a decimal, a date and a text.
+QString numberedRows(int count)
+{
+    return QStringLiteral("with recursive n as (select 1 i from rdb$database union all "
+                          "select i + 1 from n where i < %1) "
+                          "select i as I, cast(i as numeric(18,2)) / 2 as HALB, "
+                          "dateadd(i day to date '2024-01-01') as TAG, 'Zeile ' || i as T from n")
+        .arg(count);
+}
+
+std::vector<GridColumn> numberedColumns()
+{
+    return { { QStringLiteral("I"), {}, 0 },
+             { QStringLiteral("HALB"), QStringLiteral("Hälfte"), 60, Qt::AlignRight, CellFormat::Decimal2,
+               ColumnFooter::Sum },
+             { QStringLiteral("TAG"), QStringLiteral("Tag"), 80, Qt::AlignHCenter, CellFormat::Date },
+             { QStringLiteral("T"), QStringLiteral("Text"), 80 } };
+}
+
+QVariant valueOf(const RecordModel& model, int row, int column)
+{
+    return model.data(model.index(row, column), RecordModel::ValueRole);
+}
+
+} // namespace
 
 // The list model over real selects: cell texts per format, reading rows in batches.
 class TestRecordModel : public QObject {
@@ -48,6 +77,144 @@ private slots:
         model.setQuery(m_db->select(QStringLiteral("select 1 ID, %1 WERT from rdb$database").arg(expression)));
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(model.data(model.index(0, 1)).toString(), expected);
+    }
+
+    // Each cell keeps the value as read and shows it in its column's format.
+    void typedValuesShowPerFormat_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<CellFormat>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QVariant>("value");
+        const QVariant null;
+        const QDateTime stamp(QDate(2024, 3, 5), QTime(17, 45, 30));
+        QTest::newRow("integer as text") << "cast(-42 as integer)" << CellFormat::Text << "-42" << QVariant(qint64(-42));
+        QTest::newRow("integer in hundredths") << "cast(7 as bigint)" << CellFormat::Decimal2 << "7,00"
+                                               << QVariant(qint64(7));
+        QTest::newRow("decimal as text keeps its point") << "cast(12.5 as numeric(18,2))" << CellFormat::Text
+                                                         << "12.50" << QVariant::fromValue(db::Decimal { 1250, 2 });
+        QTest::newRow("decimal rounded") << "cast(-2.345 as numeric(18,3))" << CellFormat::Decimal2 << "-2,35"
+                                         << QVariant::fromValue(db::Decimal { -2345, 3 });
+        QTest::newRow("double in hundredths") << "cast(0.125 as double precision)" << CellFormat::Decimal2 << "0,13"
+                                              << QVariant(0.125);
+        QTest::newRow("double as text") << "cast(2.5 as double precision)" << CellFormat::Text << "2.5"
+                                        << QVariant(2.5);
+        QTest::newRow("text holding a number") << "'12.5'" << CellFormat::Decimal2 << "12,50" << QVariant("12.5");
+        QTest::newRow("date") << "date '2024-03-05'" << CellFormat::Date << "05.03.2024"
+                              << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("date as text") << "date '2024-03-05'" << CellFormat::Text << "05.03.2024"
+                                      << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("date of a stamp") << "timestamp '2024-03-05 17:45:30'" << CellFormat::Date << "05.03.2024"
+                                         << QVariant(stamp);
+        QTest::newRow("time of a stamp") << "timestamp '2024-03-05 17:45:30'" << CellFormat::Time << "17:45"
+                                         << QVariant(stamp);
+        QTest::newRow("stamp as text") << "timestamp '2024-03-05 17:45:30'" << CellFormat::Text
+                                       << "05.03.2024 17:45:30" << QVariant(stamp);
+        QTest::newRow("time") << "time '07:05:30'" << CellFormat::Time << "07:05" << QVariant(QTime(7, 5, 30));
+        QTest::newRow("time as text") << "time '07:05:30'" << CellFormat::Text << "07:05:30"
+                                      << QVariant(QTime(7, 5, 30));
+        QTest::newRow("text that is no date") << "'morgen'" << CellFormat::Date << "" << QVariant("morgen");
+        QTest::newRow("flag") << "cast('N' as char(3))" << CellFormat::Flag << "N" << QVariant("N");
+        QTest::newRow("umlauts") << "'Größe'" << CellFormat::Text << "Größe" << QVariant("Größe");
+        QTest::newRow("null text") << "cast(null as varchar(5))" << CellFormat::Text << "" << null;
+        QTest::newRow("null integer") << "cast(null as integer)" << CellFormat::Decimal2 << "" << null;
+        QTest::newRow("null decimal") << "cast(null as numeric(18,2))" << CellFormat::Decimal2 << "" << null;
+        QTest::newRow("null date") << "cast(null as date)" << CellFormat::Date << "" << null;
+        QTest::newRow("null time") << "cast(null as time)" << CellFormat::Time << "" << null;
+        QTest::newRow("null stamp") << "cast(null as timestamp)" << CellFormat::Date << "" << null;
+    }
+    void typedValuesShowPerFormat()
+    {
+        QFETCH(QString, expression);
+        QFETCH(CellFormat, format);
+        QFETCH(QString, expected);
+        QFETCH(QVariant, value);
+        RecordModel model;
+        model.setColumns({ { QStringLiteral("ID"), {}, 0 }, { QStringLiteral("WERT"), {}, 80, Qt::AlignRight, format },
+                           { QStringLiteral("DANACH"), {}, 40 } });
+        model.setQuery(m_db->select(
+            QStringLiteral("select 1 ID, %1 WERT, 'x' DANACH from rdb$database").arg(expression)));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0, 1)).toString(), expected);
+        QCOMPARE(valueOf(model, 0, 1), value);
+        QCOMPARE(model.value(0, 1).isNull(), !value.isValid());
+        // The cells around it are read past it intact.
+        QCOMPARE(valueOf(model, 0, 0), QVariant(qint64(1)));
+        QCOMPARE(model.text(0, 2), QStringLiteral("x"));
+    }
+
+    void modelStaysConsistentWhileReadingInBatches()
+    {
+        RecordModel model;
+        model.setColumns(numberedColumns());
+        model.setQuery(m_db->select(numberedRows(3 * RecordModel::batchSize + 10)));
+        QCOMPARE(model.rowCount(), RecordModel::batchSize);
+        // Attached only now: the tester asks for more rows while a reset is still being
+        // announced, which it then counts against the model.
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        while (model.canFetchMore({}))
+            model.fetchMore({});
+        QCOMPARE(model.rowCount(), 3 * RecordModel::batchSize + 10);
+        QCOMPARE(model.text(777, 1), QStringLiteral("389,00"));
+        QCOMPARE(valueOf(model, 777, 1), QVariant::fromValue(db::Decimal { 38900, 2 }));
+        QCOMPARE(model.text(777, 2), QStringLiteral("17.02.2026"));
+        QCOMPARE(model.text(777, 3), QStringLiteral("Zeile 778"));
+        model.setQuery(m_db->select(numberedRows(5)));
+        QCOMPARE(model.rowCount(), 5);
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void computedRowsShowLikeReadOnesWithTheirFooter()
+    {
+        RecordModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setColumns(numberedColumns());
+        model.setRows({ { qint64(1), db::Decimal { 1250, 2 }, QDate(2024, 2, 29), QStringLiteral("Maß ≥ 3") },
+                        { qint64(2), db::Value(), QDate(), QStringLiteral("kurz") },
+                        { qint64(3), 0.5 } });
+        QCOMPARE(model.rowCount(), 3);
+        QVERIFY(!model.canFetchMore({}));
+        const QStringList first { model.text(0, 0), model.text(0, 1), model.text(0, 2), model.text(0, 3) };
+        QCOMPARE(first, (QStringList { "1", "12,50", "29.02.2024", "Maß ≥ 3" }));
+        const QStringList third { model.text(2, 1), model.text(2, 2), model.text(2, 3) };
+        QCOMPARE(third, (QStringList { "0,50", "", "" }));
+        QVERIFY(model.value(1, 1).isNull());
+        QVERIFY(model.value(1, 2).isNull());
+        QCOMPARE(valueOf(model, 1, 3), QVariant(QStringLiteral("kurz")));
+
+        QVERIFY(!model.hasFooter());
+        QSignalSpy footerChanged(&model, &RecordModel::footerChanged);
+        model.setFooter({ db::Value(), db::Decimal { 1300, 2 }, db::Value(), QStringLiteral("Summe") });
+        QCOMPARE(footerChanged.count(), 1);
+        QVERIFY(model.hasFooter());
+        QCOMPARE(model.footerText(1), QStringLiteral("13,00"));
+        QCOMPARE(model.footerText(3), QStringLiteral("Summe"));
+        QCOMPARE(model.footerText(0), QString());
+        model.setRows({});
+        QVERIFY(!model.hasFooter());
+        QCOMPARE(model.footerText(1), QString());
+    }
+
+    void aWrittenCellShowsAsTypedAndKeepsItsNeighbours()
+    {
+        RecordModel model;
+        model.setColumns(numberedColumns());
+        model.setQuery(m_db->select(numberedRows(3)));
+        std::map<int, QString> stored;
+        model.setRowHandler([&](int, const std::map<int, QString>& cells) {
+            stored = cells;
+            return true;
+        });
+        QVERIFY(model.setData(model.index(1, 1), QStringLiteral("7,5")));
+        QVERIFY(model.setData(model.index(1, 3), QStringLiteral("neu")));
+        QVERIFY(model.postRow());
+        QCOMPARE(stored, (std::map<int, QString> { { 1, QStringLiteral("7,5") }, { 3, QStringLiteral("neu") } }));
+        const QStringList shown { model.text(1, 0), model.text(1, 1), model.text(1, 2), model.text(1, 3) };
+        QCOMPARE(shown, (QStringList { "2", "7,5", "03.01.2024", "neu" }));
+        QCOMPARE(valueOf(model, 1, 1), QVariant(QStringLiteral("7,5")));
+        QCOMPARE(valueOf(model, 1, 2), QVariant(QDate(2024, 1, 3)));
+        QCOMPARE(model.text(2, 1), QStringLiteral("1,50"));
     }
 
     void showsMeasuredValuesThroughHundredthsReads()
