@@ -86,3 +86,22 @@ const KurzinfoType* kurzinfoType(int typ)
     const auto found = types.find(KurzinfoKind(typ));
     return found == types.end() ? nullptr : &found->second;
 }
+
+const QRegularExpression& kurzinfoPlaceholder()
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{([A-Z_0-9]+)\\}"));
+    return placeholder;
+}
+
+QStringList KurzinfoType::columns() const
+{
+    QStringList named;
+    for (const KurzinfoLine& line : lines) {
+        for (auto match = kurzinfoPlaceholder().globalMatch(line.value); match.hasNext();) {
+            const QString column = match.next().captured(1);
+            if (!named.contains(column))
+                named << column;
+        }
+    }
+    return named;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The lines the short information dialog shows for one type.
@@ -30,7 +32,13 @@ struct KurzinfoType {
     QString table; // info types: the table the key belongs to
     QString key;
     std::vector<KurzinfoLine> lines;
+
+    // The columns the lines' values name, each once, in their order.
+    QStringList columns() const;
 };
+
+// "{NAME}" in a line's value stands for the column NAME of the shown record.
+const QRegularExpression& kurzinfoPlaceholder();
 
 // The description of a kind by its number; nullptr for a number the dialog does not know
 // (6 and beyond 28).

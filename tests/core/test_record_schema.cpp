@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 
+#include "core/KurzinfoTypes.h"
 #include "core/RecordTypes.h"
 #include "core/SearchConditions.h"
 #include "data/firebird/Query.h"
@@ -139,6 +140,24 @@ private slots:
             const QStringList missing = missingColumns({ source.sql, {} }, source.displayColumns + QStringList { source.keyColumn });
             QVERIFY2(missing.isEmpty(), qPrintable(source.sql + QStringLiteral(": ") + missing.join(u',')));
         }
+    }
+
+    // The short information of a record reads the columns its lines name.
+    void shortInformationColumnsExist()
+    {
+        int shown = 0;
+        for (int typ = 1; typ <= int(KurzinfoKind::Wirkstoff); ++typ) {
+            const KurzinfoType* type = kurzinfoType(typ);
+            if (!type || isKurzinfoEditKind(type->kind))
+                continue;
+            const QStringList columns = type->columns();
+            QVERIFY2(!columns.isEmpty(), qPrintable(type->table));
+            const QString sql = QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), type->table);
+            QVERIFY2(missingColumns({ sql, {} }, columns).isEmpty(), qPrintable(sql));
+            QVERIFY2(tableColumns(type->table).contains(type->key), qPrintable(type->table + QStringLiteral(": key")));
+            ++shown;
+        }
+        QCOMPARE(shown, 9);
     }
 };
 

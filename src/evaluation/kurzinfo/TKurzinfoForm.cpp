@@ -24,10 +24,9 @@ QString compose(const QString& pattern, const db::Query* row)
 {
     if (!row)
         return {};
-    static const QRegularExpression field(QStringLiteral("\\{([A-Z_0-9]+)\\}"));
     QString result;
     qsizetype last = 0;
-    for (auto match = field.globalMatch(pattern); match.hasNext();) {
+    for (auto match = kurzinfoPlaceholder().globalMatch(pattern); match.hasNext();) {
         const auto m = match.next();
         result += QStringView(pattern).mid(last, m.capturedStart() - last);
         result += row->text(m.captured(1));
@@ -110,7 +109,8 @@ void TKurzinfoForm::showRecord(const KurzinfoType& type)
     std::unique_ptr<db::Query> row;
     try {
         row = std::make_unique<db::Query>(DataModules::current().module4().IBTransaction4,
-                                          QStringLiteral("select * from %1 where %2 = :id").arg(type.table, type.key));
+                                          QStringLiteral("select %1 from %2 where %3 = :id")
+                                              .arg(type.columns().join(QStringLiteral(", ")), type.table, type.key));
         row->bind(0, m_exchange.id);
         row->execute();
         if (!row->next())
