@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -63,6 +64,9 @@ void EditorWindow::buildWindow()
 
 void EditorWindow::finishCreation()
 {
+    if (m_created)
+        return;
+    m_created = true;
     m_binder->prepare();
     applyMode();
     m_unsaved.remember();
@@ -364,4 +368,10 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
             fieldLeft(watched->objectName());
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void EditorWindow::showEvent(QShowEvent* event)
+{
+    finishCreation();
+    QDialog::showEvent(event);
 }

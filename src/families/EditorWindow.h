@@ -48,6 +48,9 @@ protected:
     // Runs the creation steps; members call it at the end of their constructor, after
     // anything they add to the window.
     void finishCreation();
+    // A window shown before its creation was finished finishes it first, so none is ever
+    // seen half built.
+    void showEvent(QShowEvent* event) override;
     // A field lost the focus to another field of this window.
     virtual void fieldLeft(const QString& control);
     // Whether this user may create records of the type (the editor may switch to new).
@@ -101,4 +104,5 @@ private:
     qint32 m_storedId = 0;
     std::optional<qint64> m_loadedVersion; // the row's record version when it was loaded
     UnsavedInput m_unsaved;
+    bool m_created = false;
 };

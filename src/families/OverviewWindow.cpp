@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -144,6 +145,9 @@ void OverviewWindow::patientChosen()
 
 void OverviewWindow::finishCreation()
 {
+    if (m_created)
+        return;
+    m_created = true;
     transactionOf(DataModules::current(), m_type.transaction).ensureActive();
     if (m_patients)
         fillPatients();
@@ -304,4 +308,10 @@ void OverviewWindow::printCurrentList()
     if (m_statement.sql.isEmpty())
         return; // the list could not be loaded; there is nothing to print
     showPrintList();
+}
+
+void OverviewWindow::showEvent(QShowEvent* event)
+{
+    finishCreation();
+    QDialog::showEvent(event);
 }

@@ -50,6 +50,9 @@ protected:
     // error message shown. True when loaded.
     bool load(const ListStatement& statement);
     void finishCreation();
+    // A window shown before its creation was finished finishes it first, so none is ever
+    // seen half built.
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 
@@ -74,4 +77,5 @@ private:
     QPushButton* m_delete;
     QPushButton* m_change;
     QToolButton* m_print;
+    bool m_created = false;
 };

@@ -59,6 +59,16 @@ QList<FieldValue> everyField()
     };
 }
 
+// A member window that adds a button and forgets to finish its creation.
+class ForgetfulEditor : public EditorWindow {
+public:
+    ForgetfulEditor()
+        : EditorWindow(arztType(), nullptr)
+    {
+        addButton(new QPushButton(QStringLiteral("Mehr"), this));
+    }
+};
+
 } // namespace
 
 // "Neuen Arzt erfassen" / "'Arzt' bearbeiten" / "Einzelübersicht eines Arztes" on a real
@@ -294,6 +304,24 @@ private slots:
         editor.save();
         QCOMPARE(m_world->dialogs().shown(), QStringList());
         QCOMPARE(m_world->doctor(id), before);
+    }
+
+    // Showing finishes what the constructor left undone, once: the record is loaded and the
+    // mode applied, so no window is ever seen half built.
+    void aWindowShownUnfinishedIsCompletedOnce()
+    {
+        const int id = m_world->insertDoctor({ { QStringLiteral("NAME"), "Kern" } });
+        arztContext().modus = 1;
+        arztContext().id = id;
+        ForgetfulEditor editor;
+        QCOMPARE(shown(editor, QStringLiteral("Edit1")), QString());
+        QVERIFY(showActive(editor));
+        QCOMPARE(editor.windowTitle(), QStringLiteral("'Arzt' bearbeiten"));
+        QCOMPARE(shown(editor, QStringLiteral("Edit1")), QStringLiteral("Kern"));
+        enter(editor, QStringLiteral("Edit1"), QStringLiteral("Kernig"));
+        editor.hide();
+        QVERIFY(showActive(editor));
+        QCOMPARE(shown(editor, QStringLiteral("Edit1")), QStringLiteral("Kernig"));
     }
 
     void telephoneFieldsRefuseOtherKeys_data()
