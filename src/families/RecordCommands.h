@@ -4,22 +4,54 @@
 #include "families/CommandTable.h"
 #include "widgets/Modal.h"
 
-// The commands of a record type whose windows take only a mode: "Neu" opens the editor
-// for a new record, "Bearbeiten" and "Übersicht" the overview in edit or review mode.
+#include <optional>
+
+// The user's right over the other patients' records of one area (RechtPatient, RechtKosten, ...).
+using AreaRight = bool SignedInUser::*;
+
+namespace recordcommands {
+
+// "Neu" opens the editor for a new record, "Bearbeiten" and "Übersicht" the overview in edit
+// or review mode. In a patient-bound area the windows also learn the user's own patient and
+// whether his right lets him see the others'.
 template <typename Overview, typename Editor>
-void registerPlainRecord(CommandTable& table, const QString& item, RecordContext& context)
+void add(CommandTable& table, const QString& item, RecordContext& context, std::optional<AreaRight> right)
 {
-    table.add(CommandKind::Neu, item, [&context](QWidget* parent, const SignedInUser&, CommandKind) {
+    const auto bind = [&context, right](const SignedInUser& user) {
+        if (!right)
+            return;
+        context.listePIDNR = user.BenutzerPIDNR;
+        context.listeAlle = user.*(*right);
+    };
+    table.add(CommandKind::Neu, item, [&context, bind](QWidget* parent, const SignedInUser& user, CommandKind) {
         context.modus = 0;
         context.id = 0;
+        bind(user);
         Editor editor(parent);
         modal::exec(editor);
     });
     for (const CommandKind kind : { CommandKind::Bearbeiten, CommandKind::Uebersicht }) {
-        table.add(kind, item, [&context](QWidget* parent, const SignedInUser&, CommandKind chosen) {
+        table.add(kind, item, [&context, bind](QWidget* parent, const SignedInUser& user, CommandKind chosen) {
             context.modus = modeFor(chosen);
+            bind(user);
             Overview overview(parent);
             modal::exec(overview);
         });
     }
+}
+
+} // namespace recordcommands
+
+// The commands of a record type whose windows take only a mode.
+template <typename Overview, typename Editor>
+void registerPlainRecord(CommandTable& table, const QString& item, RecordContext& context)
+{
+    recordcommands::add<Overview, Editor>(table, item, context, std::nullopt);
+}
+
+// The commands of an area whose records belong to patients, ruled by the user's right.
+template <typename Overview, typename Editor>
+void registerPatientBoundRecord(CommandTable& table, const QString& item, RecordContext& context, AreaRight right)
+{
+    recordcommands::add<Overview, Editor>(table, item, context, right);
 }

@@ -1,17 +1,17 @@
 #include "PatientWindows.h"
 
 #include "core/KurzinfoTypes.h"
+#include "core/types/KrankenkasseType.h"
 #include "core/types/PatientType.h"
-#include "families/CommandTable.h"
-#include "families/FieldControls.h"
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
-#include "core/types/KrankenkasseType.h"
-#include "records/krankenkasse/KrankenkasseWindows.h"
 #include "evaluation/kurzinfo/TKurzinfoForm.h"
+#include "families/FieldControls.h"
+#include "families/RecordCommands.h"
 #include "medical/births/GeburtContext.h"
 #include "medical/births/TGeburtNeuForm.h"
+#include "records/krankenkasse/KrankenkasseWindows.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
 
@@ -169,23 +169,6 @@ TPRN_PatientUebsFrm::TPRN_PatientUebsFrm()
 
 void registerPatientWindows(CommandTable& table)
 {
-    table.add(CommandKind::Neu, QStringLiteral("Patient"), [](QWidget* parent, const SignedInUser& user, CommandKind) {
-        RecordContext& context = patientContext();
-        context.modus = 0;
-        context.id = 0;
-        context.listePIDNR = user.BenutzerPIDNR;
-        context.listeAlle = user.RechtPatient;
-        TPatientNeuForm editor(parent);
-        modal::exec(editor);
-    });
-    for (const CommandKind kind : { CommandKind::Bearbeiten, CommandKind::Uebersicht }) {
-        table.add(kind, QStringLiteral("Patient"), [](QWidget* parent, const SignedInUser& user, CommandKind chosen) {
-            RecordContext& context = patientContext();
-            context.modus = modeFor(chosen);
-            context.listePIDNR = user.BenutzerPIDNR;
-            context.listeAlle = user.RechtPatient;
-            TPatientForm overview(parent);
-            modal::exec(overview);
-        });
-    }
+    registerPatientBoundRecord<TPatientForm, TPatientNeuForm>(table, QStringLiteral("Patient"), patientContext(),
+                                                             &SignedInUser::RechtPatient);
 }
