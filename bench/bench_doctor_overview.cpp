@@ -9,10 +9,10 @@
 
 #include "data/DataModules.h"
 #include "BenchSupport.h"
+#include "core/types/ArztType.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/Query.h"
-#include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 #include "widgets/grid/DataGrid.h"
 

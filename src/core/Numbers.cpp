@@ -1,8 +1,8 @@
 #include "Numbers.h"
 
 #include "StoredText.h"
-#include "data/Helpers.h"
 #include "data/firebird/Decimal.h"
+#include "data/Helpers.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "SearchConditions.h"
 
-#include "data/Helpers.h"
 #include "data/firebird/DbError.h"
+#include "data/Helpers.h"
 
 QString escapeLike(const QString& text)
 {

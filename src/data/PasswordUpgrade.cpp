@@ -1,10 +1,10 @@
 #include "data/PasswordUpgrade.h"
 
-#include "data/Helpers.h"
-#include "data/Passwords.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
+#include "data/Helpers.h"
+#include "data/Passwords.h"
 
 #include <QString>
 

@@ -2,20 +2,20 @@
 
 #include "EditorFrame.h"
 #include "EditorLayout.h"
-#include "core/BoundStatements.h"
 #include "binder/FormBinder.h"
+#include "core/BoundStatements.h"
 #include "core/RecordWrites.h"
 #include "core/StoredText.h"
 #include "data/DataModules.h"
-#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/TextWidths.h"
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
+#include "data/UserMessages.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Look.h"
 #include "widgets/fields/AreaCode.h"
+#include "widgets/Look.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

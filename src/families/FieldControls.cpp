@@ -1,9 +1,9 @@
 #include "FieldControls.h"
 
 #include "data/DataModules.h"
-#include "data/LinkEntry.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
+#include "data/LinkEntry.h"
 #include "widgets/fields/MaskedDigitsField.h"
 
 #include <QCheckBox>

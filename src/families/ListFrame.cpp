@@ -1,10 +1,10 @@
 #include "ListFrame.h"
 
-#include "widgets/Logo.h"
-#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/DbNavigator.h"
 #include "widgets/grid/GridFooter.h"
+#include "widgets/Logo.h"
+#include "widgets/Look.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

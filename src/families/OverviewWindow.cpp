@@ -4,17 +4,17 @@
 #include "ListFrame.h"
 #include "core/SearchConditions.h"
 #include "data/DataModules.h"
-#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
+#include "data/UserMessages.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Look.h"
-#include "widgets/Modal.h"
 #include "widgets/grid/ColumnSums.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/DbNavigator.h"
+#include "widgets/Look.h"
+#include "widgets/Modal.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -3,8 +3,8 @@
 #include "FieldControls.h"
 #include "core/SearchConditions.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Look.h"
 #include "widgets/fields/UpperCaseInput.h"
+#include "widgets/Look.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 
-#include "data/session/UserCheck.h"
-#include "data/Helpers.h"
-#include "data/Passwords.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/Helpers.h"
+#include "data/Passwords.h"
+#include "data/session/UserCheck.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 #include "TestDatabase.h"
 
-#include "data/Helpers.h"
-#include "data/PasswordUpgrade.h"
-#include "data/Passwords.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/Helpers.h"
+#include "data/Passwords.h"
+#include "data/PasswordUpgrade.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 
-#include "data/session/UserCheck.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/session/UserCheck.h"
 
 #include <QProcess>
 #include <QScopeGuard>

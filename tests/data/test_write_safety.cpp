@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 
-#include "data/UserMessages.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
+#include "data/UserMessages.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "DoctorWorld.h"
 
-#include "data/firebird/Query.h"
 #include "core/types/ArztType.h"
+#include "data/firebird/Query.h"
 #include "records/arzt/ArztWindows.h"
 #include "widgets/grid/DataGrid.h"
 

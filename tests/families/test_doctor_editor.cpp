@@ -1,12 +1,12 @@
 #include "DoctorWorld.h"
 
-#include "data/LinkEntry.h"
 #include "core/types/ArztType.h"
+#include "data/LinkEntry.h"
 #include "records/arzt/ArztWindows.h"
 #include "widgets/Clock.h"
-#include "widgets/Look.h"
 #include "widgets/fields/DateField.h"
 #include "widgets/fields/KeyFilter.h"
+#include "widgets/Look.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 
 #include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
-#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/DbNavigator.h"
+#include "widgets/Look.h"
 
 #include <QComboBox>
 #include <QLineEdit>

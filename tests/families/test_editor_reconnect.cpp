@@ -1,11 +1,11 @@
 #include "ScriptedDialogs.h"
 #include "TestDatabase.h"
 
+#include "core/types/ArztType.h"
 #include "data/DataModules.h"
-#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
-#include "core/types/ArztType.h"
+#include "data/UserMessages.h"
 #include "records/arzt/ArztWindows.h"
 
 #include <QLineEdit>

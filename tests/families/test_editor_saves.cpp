@@ -1,9 +1,9 @@
 #include "DoctorWorld.h"
 
+#include "core/types/ArztType.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
-#include "core/types/ArztType.h"
 #include "records/arzt/ArztWindows.h"
 
 #include <QLineEdit>

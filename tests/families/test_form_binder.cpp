@@ -1,10 +1,10 @@
 #include "DoctorWorld.h"
 
 #include "core/EditorFields.h"
+#include "core/Numbers.h"
 #include "families/EditorLayout.h"
 #include "families/EditorWindow.h"
 #include "families/FieldControls.h"
-#include "core/Numbers.h"
 #include "widgets/fields/DateField.h"
 #include "widgets/fields/TimeField.h"
 

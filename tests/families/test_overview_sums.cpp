@@ -1,8 +1,8 @@
 #include "DoctorWorld.h"
 
+#include "core/RecordType.h"
 #include "data/firebird/Query.h"
 #include "families/OverviewWindow.h"
-#include "core/RecordType.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/GridFooter.h"
 #include "widgets/grid/RecordModel.h"

@@ -1,8 +1,8 @@
 #include "DoctorWorld.h"
 
-#include "data/firebird/Query.h"
 #include "core/SearchConditions.h"
 #include "core/types/ArztType.h"
+#include "data/firebird/Query.h"
 
 #include <QtTest>
 

@@ -1,13 +1,13 @@
 #include "DoctorWorld.h"
 #include "PdfText.h"
 
+#include "core/types/HerstellerType.h"
+#include "core/types/LieferantType.h"
 #include "families/CommandTable.h"
 #include "families/FieldControls.h"
-#include "records/RecordWindows.h"
-#include "core/types/HerstellerType.h"
 #include "records/hersteller/HerstellerWindows.h"
-#include "core/types/LieferantType.h"
 #include "records/lieferant/LieferantWindows.h"
+#include "records/RecordWindows.h"
 #include "widgets/Clock.h"
 #include "widgets/grid/DataGrid.h"
 

@@ -1,16 +1,16 @@
 #include "DoctorWorld.h"
 #include "PdfText.h"
 
-#include "families/CommandTable.h"
+#include "core/types/AnsprPartnType.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
-#include "core/types/AnsprPartnType.h"
+#include "families/CommandTable.h"
 #include "records/ansprechpartner/AnsprPartnWindows.h"
 #include "widgets/Clock.h"
-#include "widgets/Look.h"
 #include "widgets/fields/DateField.h"
 #include "widgets/grid/DataGrid.h"
+#include "widgets/Look.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #include "DoctorWorld.h"
 #include "PdfText.h"
 
+#include "core/types/KrankenhausType.h"
+#include "core/types/KrankenkasseType.h"
 #include "families/CommandTable.h"
 #include "medical/viewers/TMemoForm.h"
-#include "records/RecordWindows.h"
-#include "core/types/KrankenhausType.h"
 #include "records/krankenhaus/KrankenhausWindows.h"
-#include "core/types/KrankenkasseType.h"
 #include "records/krankenkasse/KrankenkasseWindows.h"
+#include "records/RecordWindows.h"
 #include "widgets/Clock.h"
-#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
+#include "widgets/Look.h"
 
 #include <QComboBox>
 #include <QGroupBox>

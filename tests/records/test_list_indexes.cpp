@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 
-#include "data/firebird/Query.h"
 #include "core/RecordTypes.h"
 #include "core/SearchConditions.h"
+#include "data/firebird/Query.h"
 #include "records/lookups/LookupTables.h"
 
 #include <QtTest>

@@ -2,16 +2,16 @@
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
 
-#include "families/CommandTable.h"
 #include "data/DataModules.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "families/CommandTable.h"
 #include "medical/viewers/TMemoForm.h"
 #include "records/lookups/LookupTables.h"
 #include "records/lookups/LookupWindows.h"
-#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
+#include "widgets/Look.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -4,12 +4,12 @@
 #include "TestDatabase.h"
 #include "WindowControls.h"
 
+#include "core/types/PatientType.h"
 #include "data/DataModules.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "families/PrintList.h"
 #include "medical/births/GeburtContext.h"
-#include "core/types/PatientType.h"
 #include "records/patient/PatientWindows.h"
 #include "widgets/Clock.h"
 #include "widgets/grid/DataGrid.h"

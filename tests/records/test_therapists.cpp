@@ -1,10 +1,10 @@
 #include "DoctorWorld.h"
 #include "PdfText.h"
 
+#include "core/types/TherapeutType.h"
 #include "families/CommandTable.h"
 #include "families/FieldControls.h"
 #include "records/RecordWindows.h"
-#include "core/types/TherapeutType.h"
 #include "records/therapeut/TherapeutWindows.h"
 #include "widgets/Clock.h"
 #include "widgets/fields/KeyFilter.h"

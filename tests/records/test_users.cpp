@@ -3,18 +3,18 @@
 #include "TestDatabase.h"
 #include "WindowControls.h"
 
-#include "families/CommandTable.h"
-#include "data/session/UserCheck.h"
 #include "data/DataModules.h"
-#include "data/Passwords.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/Passwords.h"
+#include "data/session/UserCheck.h"
+#include "families/CommandTable.h"
 #include "records/benutzer/BenutzerContext.h"
 #include "records/benutzer/BenutzerWindows.h"
 #include "records/benutzer/TBenutzerForm.h"
 #include "records/benutzer/TBenutzerNeuForm.h"
-#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
+#include "widgets/Look.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 
-#include "data/Helpers.h"
-#include "data/Passwords.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/Helpers.h"
+#include "data/Passwords.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,12 +1,12 @@
 #include "TKennwortAendernForm.h"
 
-#include "data/session/DefaultAccount.h"
-#include "data/Passwords.h"
-#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
+#include "data/Passwords.h"
+#include "data/session/DefaultAccount.h"
+#include "data/UserMessages.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 

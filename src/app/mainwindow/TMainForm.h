@@ -1,7 +1,7 @@
 #pragma once
 
-#include "families/CommandTable.h"
 #include "data/session/SignedInUser.h"
+#include "families/CommandTable.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ShutdownSignals.h"
-#include "data/session/SignedInUser.h"
 #include "data/DataModules.h"
+#include "data/session/SignedInUser.h"
 
 #include <QString>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "UserCheck.h"
 
-#include "data/Passwords.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
+#include "data/Passwords.h"
 
 namespace {
 

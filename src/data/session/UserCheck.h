@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/session/SignedInUser.h"
 #include "data/Passwords.h"
+#include "data/session/SignedInUser.h"
 
 #include <QString>
 #include <functional>

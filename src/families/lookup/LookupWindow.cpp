@@ -2,18 +2,18 @@
 
 #include "LookupEntry.h"
 
-#include "families/ListFrame.h"
+#include "core/KurzinfoExchange.h"
 #include "data/DataModules.h"
-#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
-#include "core/KurzinfoExchange.h"
+#include "data/UserMessages.h"
+#include "families/ListFrame.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/DbNavigator.h"
+#include "widgets/Look.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "TMemoForm.h"
 
 #include "data/DataModules.h"
-#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
+#include "data/UserMessages.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 

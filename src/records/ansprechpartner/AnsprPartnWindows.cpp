@@ -2,9 +2,9 @@
 
 #include "core/types/AnsprPartnType.h"
 #include "data/DataModules.h"
-#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Transaction.h"
+#include "data/UserMessages.h"
 #include "families/RecordCommands.h"
 #include "widgets/Dialogs.h"
 

@@ -2,16 +2,16 @@
 
 #include "core/types/KrankenkasseType.h"
 #include "data/DataModules.h"
-#include "data/UserMessages.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
+#include "data/UserMessages.h"
 #include "families/RecordCommands.h"
 #include "medical/viewers/TMemoForm.h"
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
-#include "widgets/Modal.h"
 #include "widgets/fields/DateField.h"
 #include "widgets/grid/DataGrid.h"
+#include "widgets/Modal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "families/CommandTable.h"
 #include "data/session/SignedInUser.h"
 #include "data/settings/IniFile.h"
+#include "families/CommandTable.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 #include "app/commands/CommandItems.h"
 #include "app/mainwindow/TMainForm.h"
 #include "app/panels/NavigationPanel.h"
-#include "data/DataModules.h"
-#include "records/RecordWindows.h"
 #include "core/types/ArztType.h"
+#include "data/DataModules.h"
 #include "records/arzt/ArztWindows.h"
+#include "records/RecordWindows.h"
 
 #include "widgets/SharedPrinter.h"
 

@@ -5,9 +5,9 @@
 #include "app/commands/CommandItems.h"
 #include "app/mainwindow/TMainForm.h"
 #include "app/panels/NavigationPanel.h"
+#include "core/types/ArztType.h"
 #include "data/DataModules.h"
 #include "records/RecordWindows.h"
-#include "core/types/ArztType.h"
 
 #include <QPushButton>
 #include <QTabWidget>

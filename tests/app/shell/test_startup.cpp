@@ -3,11 +3,11 @@
 #include "ShellFixture.h"
 #include "TestDatabase.h"
 #include "app/startup/Startup.h"
-#include "data/Helpers.h"
-#include "data/Passwords.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/Helpers.h"
+#include "data/Passwords.h"
 
 #include <QCheckBox>
 #include <QDialog>

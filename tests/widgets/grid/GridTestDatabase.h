@@ -2,10 +2,10 @@
 
 #include "TestDatabase.h"
 
+#include "core/GridColumn.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
-#include "core/GridColumn.h"
 
 #include <initializer_list>
 #include <memory>

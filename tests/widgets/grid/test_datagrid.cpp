@@ -1,8 +1,8 @@
 #include "GridTestDatabase.h"
 
-#include "widgets/Look.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/grid/RecordModel.h"
+#include "widgets/Look.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 #include "GridTestDatabase.h"
 
 #include "data/firebird/DbError.h"
-#include "widgets/Look.h"
 #include "widgets/grid/RecordModel.h"
+#include "widgets/Look.h"
 
 #include <QAbstractItemModelTester>
 #include <QFont>
