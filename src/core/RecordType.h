@@ -191,11 +191,8 @@ struct RecordType {
     QString reloadCaption = QStringLiteral("Alle Daten\n&neu anzeigen");
     QString searchButton = QStringLiteral("BitBtn2"); // some overviews name it "SpeedButton3"
     std::optional<int> reviewColour; // as the colour number $BBGGRR; none: the usual review colour
-    bool deleteAsks = false;
     bool doubleClickEdits = false;
     PatientBinding patientBinding;
-    bool createEndsWithReload = false; // the list opens in the default order, not the first sort's
-    bool reloadAfterEditor = false;    // the list is read again when the editor returns
 
     // Editor
     std::array<QString, 3> editorCaptions; // modes 0, 1, 2

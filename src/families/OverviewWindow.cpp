@@ -157,12 +157,11 @@ void OverviewWindow::finishCreation()
     m_delete->setVisible(!review);
     m_change->setVisible(!review);
     m_reload->setText(m_type.reloadCaption);
-    if (m_type.createEndsWithReload) {
-        // The list opens in the default order; a list in the first sort order would only
-        // be read and replaced.
-        showAll();
-        return;
-    }
+    showFirstList();
+}
+
+void OverviewWindow::showFirstList()
+{
     // The sort handler loads the list again in its first order; when that is the default
     // order the first load would only be read and thrown away.
     if (m_type.sorts.empty() || m_type.sorts.front().orderBy != m_type.defaultOrder)
@@ -256,7 +255,7 @@ void OverviewWindow::deleteChosen()
         dialogs::message(this, refusal);
         return;
     }
-    if (m_type.deleteAsks && !dialogs::confirm(this, QStringLiteral("Möchten Sie den markierten Datensatz löschen?")))
+    if (!deleteConfirmed())
         return;
     const QString key = m_grid->cellText(row, 1);
     try {
@@ -299,8 +298,7 @@ void OverviewWindow::openEditorAt(int row, int column)
     modal::exec(*editor);
     editor.reset();
     m_context.neuFenster = nullptr;
-    if (m_type.reloadAfterEditor)
-        showAll();
+    editorClosed();
 }
 
 void OverviewWindow::printCurrentList()

@@ -45,6 +45,12 @@ protected:
     virtual void showPrintList() = 0;
     // The message that refuses deleting to the signed-in user; empty when he may delete.
     virtual QString deleteRefusal() const { return {}; }
+    // Whether the user, asked, wants the chosen record deleted; most lists do not ask.
+    virtual bool deleteConfirmed() { return true; }
+    // Fills the list when the window opens: in the first sort choice's order.
+    virtual void showFirstList();
+    // The editor opened from the list has closed.
+    virtual void editorClosed() { }
 
     // Loads the statement into the grid; on failure the list is emptied and the type's
     // error message shown. True when loaded.

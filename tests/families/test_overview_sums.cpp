@@ -35,7 +35,6 @@ RecordType probeType()
     type.defaultSearchOrder = QStringLiteral("NAME");
     type.listError = QStringLiteral("Die Proben können nicht angezeigt werden!");
     type.doubleClickEdits = true;
-    type.reloadAfterEditor = true;
     return type;
 }
 
@@ -52,6 +51,7 @@ protected:
     QDialog* createEditor() override { return new QDialog; }
     QDialog* createSearch() override { return new QDialog; }
     void showPrintList() override { }
+    void editorClosed() override { showAll(); }
 };
 
 } // namespace

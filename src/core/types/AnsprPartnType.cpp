@@ -50,11 +50,8 @@ RecordType describe()
                    { "Telefon", "TELEFON1" } };
     // The list opens in capture order, although the sort list shows "Name".
     type.defaultOrder = QStringLiteral("ASPIDNR");
-    type.createEndsWithReload = true;
     type.listError = QStringLiteral("FEHLER: Die Ansprechpartner-Daten können nicht angezeigt werden!");
     type.reviewColour = 8454143;
-    // Saving commits retaining, so the list stays valid; it is read again to show the change.
-    type.reloadAfterEditor = true;
 
     type.editorCaptions = { QStringLiteral("Neuen Ansprechpartner erfassen"),
                             QStringLiteral("'Ansprechpartner' bearbeiten"),

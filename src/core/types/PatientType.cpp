@@ -57,7 +57,6 @@ RecordType describe()
     type.defaultOrder = QStringLiteral("P.NAME");
     type.listError = QStringLiteral("FEHLER: Die Patienten-Daten können nicht angezeigt werden!");
     type.reloadCaption = QStringLiteral("Alle Daten\n&neu zeichnen");
-    type.deleteAsks = true;
     type.doubleClickEdits = true;
 
     type.editorCaptions = { QStringLiteral("Neuen Patienten erfassen"), QStringLiteral("'Patienten' bearbeiten"),

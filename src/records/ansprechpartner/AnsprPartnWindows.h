@@ -19,6 +19,11 @@ protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override;
     void showPrintList() override;
+    // The list opens in the default order; a list in the first sort order would only be
+    // read and replaced.
+    void showFirstList() override { showAll(); }
+    // Saving commits retaining, so the list stays valid; it is read again to show the change.
+    void editorClosed() override { showAll(); }
 };
 
 // "Neuen Ansprechpartner erfassen" / "'Ansprechpartner' bearbeiten" /

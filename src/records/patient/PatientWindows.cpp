@@ -62,6 +62,11 @@ QString TPatientForm::deleteRefusal() const
                                       : QStringLiteral("Sie haben keine Rechte, Patienten zu löschen - Abbruch!");
 }
 
+bool TPatientForm::deleteConfirmed()
+{
+    return dialogs::confirm(this, QStringLiteral("Möchten Sie den markierten Datensatz löschen?"));
+}
+
 TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     : EditorWindow(patientType(), parent)
 {

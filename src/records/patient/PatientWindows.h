@@ -19,6 +19,7 @@ protected:
     void showPrintList() override;
     // Without the patient right a user could delete his own record and so lock himself out.
     QString deleteRefusal() const override;
+    bool deleteConfirmed() override;
 };
 
 // "Neuen Patienten erfassen" / "'Patienten' bearbeiten" / "Einzelübersicht eines Patienten"
