@@ -15,17 +15,19 @@ db::Transaction& transactionOf(DataModules& modules, TransactionOwner owner)
     return modules.module1().IBTransaction1;
 }
 
-bool RecordType::isOrderColumn(const QString& column) const
+QStringList RecordType::orderColumns() const
 {
-    if (column == defaultOrder || column == defaultSearchOrder)
-        return true;
+    QStringList columns { defaultOrder, defaultSearchOrder };
     for (const SortChoice& sort : sorts)
-        if (sort.orderBy == column)
-            return true;
-    for (const Criterion& criterion : criteria)
-        if (criterion.orderColumn == column || (criterion.orderByChosenEntry && criterion.entryColumns.contains(column)))
-            return true;
-    return false;
+        columns << sort.orderBy;
+    for (const Criterion& criterion : criteria) {
+        columns << criterion.orderColumn;
+        if (criterion.orderByChosenEntry)
+            columns << criterion.entryColumns;
+    }
+    columns.removeAll(QString());
+    columns.removeDuplicates();
+    return columns;
 }
 
 QStringList RecordType::listedColumns() const

@@ -221,8 +221,9 @@ struct RecordType {
     std::vector<report::ListColumn> printColumns;
     QString printPagePrefix = QStringLiteral("Seite:"); // some lists print "Seite: "
 
-    // Every column name that may follow "order by": sort choices and search orders.
-    bool isOrderColumn(const QString& column) const;
+    // Every column name that may follow "order by": sort choices and search orders, each once.
+    QStringList orderColumns() const;
+    bool isOrderColumn(const QString& column) const { return orderColumns().contains(column); }
     // The columns a list of the type reads: the key, then the grid's and the print list's
     // columns, each once.
     QStringList listedColumns() const;

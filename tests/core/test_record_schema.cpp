@@ -93,12 +93,7 @@ private slots:
     void listsDeliverTheirColumns()
     {
         QFETCH(const RecordType*, type);
-        QStringList orders { type->defaultOrder, type->defaultSearchOrder };
-        for (const SortChoice& sort : type->sorts)
-            orders << sort.orderBy;
-        for (const Criterion& criterion : type->criteria)
-            orders << criterion.orderColumn << criterion.entryColumns;
-        orders.removeAll(QString());
+        const QStringList orders = type->orderColumns();
         QVERIFY(!orders.isEmpty());
         const QStringList shown = type->listedColumns();
         for (const QString& order : orders) {

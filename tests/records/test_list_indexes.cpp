@@ -42,21 +42,6 @@ QString bare(const QString& column)
     return column.mid(column.lastIndexOf(QLatin1Char('.')) + 1);
 }
 
-QStringList orderColumns(const RecordType& type)
-{
-    QStringList columns { type.defaultOrder, type.defaultSearchOrder };
-    for (const SortChoice& sort : type.sorts)
-        columns << sort.orderBy;
-    for (const Criterion& criterion : type.criteria) {
-        columns << criterion.orderColumn;
-        if (criterion.orderByChosenEntry)
-            columns << criterion.entryColumns;
-    }
-    columns.removeAll(QString());
-    columns.removeDuplicates();
-    return columns;
-}
-
 // Columns compared for equality: a whole index range instead of the table.
 QStringList filterColumns(const RecordType& type)
 {
@@ -121,7 +106,7 @@ private slots:
         QFETCH(int, index);
         const RecordType& type = *recordTypes()[std::size_t(index)];
         QStringList absent =
-            missing(type.table, orderColumns(type), true) + missing(type.table, filterColumns(type), false);
+            missing(type.table, type.orderColumns(), true) + missing(type.table, filterColumns(type), false);
         absent.removeDuplicates();
         QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("no index for ") + absent.join(QStringLiteral(", "))));
     }
@@ -138,7 +123,7 @@ private slots:
         PatientScope everyone;
         everyone.all = true;
         QStringList sorted;
-        for (const QString& order : orderColumns(type)) {
+        for (const QString& order : type.orderColumns()) {
             db::Query list(m_db.transaction, listStatement(type, {}, order, everyone).sql);
             const QString plan = list.plan();
             if (plan.contains(QLatin1String("SORT")) || !plan.contains(QLatin1String(" ORDER ")))
