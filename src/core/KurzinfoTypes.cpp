@@ -14,7 +14,7 @@ KurzinfoLine edit(const char* caption, int buffer, int maxLength, bool textField
     return { QString::fromUtf8(caption), {}, buffer, maxLength, textField, widthPixels };
 }
 
-std::map<KurzinfoKind, KurzinfoType> describe()
+std::vector<KurzinfoType> describe()
 {
     const auto address = info("Land - PLZ Ort:", "{LAND}-{PLZ} {ORT}");
     const auto addressStreet = info("Land - PLZ Ort, Straße:", "{LAND}-{PLZ} {ORT}, {STRASSE}");
@@ -22,67 +22,71 @@ std::map<KurzinfoKind, KurzinfoType> describe()
                                                 address,                         info("Telefon:", "{TELEFON1}"),
                                                 info("Fax:", "{FAX}"),           info("Email:", "{EMAIL}"),
                                                 info("Kundennr.:", "{KUNDENNR}") };
-    std::map<KurzinfoKind, KurzinfoType> types {
-        { KurzinfoKind::Arzt, { KurzinfoKind::Arzt, "ARZT", "AIDNR",
+    return {
+        { KurzinfoKind::Arzt, "ARZT", "AIDNR",
                { info("Arzt:", "{TITEL} {NAME}, {VORNAME}"), info("Straße:", "{STRASSE}"), address,
                  info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"), info("Email:", "{EMAIL}"),
-                 info("Facharzt für:", "{FACHARZT}") } } },
-        { KurzinfoKind::Diagnose, { KurzinfoKind::Diagnose, "DIAGNOSE", "DIDNR",
+                 info("Facharzt für:", "{FACHARZT}") } },
+        { KurzinfoKind::Diagnose, "DIAGNOSE", "DIDNR",
                { info("Med. Diagnose:", "{MEDDIAGNOSE}"), info("Allg. Diagnose:", "{ALLGDIAGNOSE}"),
-                 info("Erklärung:", "{ERKLAERUNG}", true) } } },
-        { KurzinfoKind::Therapie, { KurzinfoKind::Therapie, "THERAPIE", "THIDNR",
+                 info("Erklärung:", "{ERKLAERUNG}", true) } },
+        { KurzinfoKind::Therapie, "THERAPIE", "THIDNR",
                { info("Therapie-Bezeichnung:", "{NAME}"), info("Diagnose/n:", "{DIAGNOSE}"),
-                 info("Bemerkung:", "{BEMERKUNG}"), info("Behandlung:", "{BEHANDLUNG}", true) } } },
-        { KurzinfoKind::Therapeut, { KurzinfoKind::Therapeut, "THERAPEUT", "TIDNR",
+                 info("Bemerkung:", "{BEMERKUNG}"), info("Behandlung:", "{BEHANDLUNG}", true) } },
+        { KurzinfoKind::Therapeut, "THERAPEUT", "TIDNR",
                { info("Therapeut:", "{TITEL} {NAME}, {VORNAME}"), info("Straße:", "{STRASSE}"), address,
-                 info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"), info("Email:", "{EMAIL}") } } },
-        { KurzinfoKind::Arznei, { KurzinfoKind::Arznei, "ARZNEI", "ANIDNR",
+                 info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"), info("Email:", "{EMAIL}") } },
+        { KurzinfoKind::Arznei, "ARZNEI", "ANIDNR",
                { info("Name:", "{NAME}"), info("Beschreibung:", "{BESCHREIBUNG}"),
                  info("Alternative:", "{ALTERNATIVE}"), info("Wirkstoff:", "{WIRKSTOFF}"),
                  info("Aufbewahrung:", "{AUFBEWAHRUNG}"), info("Nebenwirkungen:", "{NEBENWIRKE}", true),
-                 info("Anwendung:", "{VERWENDUNG}", true), info("Warnung:", "{NEBENWIRKH}", true) } } },
-        { KurzinfoKind::Lieferant, { KurzinfoKind::Lieferant, "LIEFERANT", "LIDNR", company } },
-        { KurzinfoKind::Hersteller, { KurzinfoKind::Hersteller, "HERSTELLER", "HIDNR", company } },
-        { KurzinfoKind::Krankenkasse, { KurzinfoKind::Krankenkasse, "KRANKENKASSE", "KIDNR",
+                 info("Anwendung:", "{VERWENDUNG}", true), info("Warnung:", "{NEBENWIRKH}", true) } },
+        { KurzinfoKind::Lieferant, "LIEFERANT", "LIDNR", company },
+        { KurzinfoKind::Hersteller, "HERSTELLER", "HIDNR", company },
+        { KurzinfoKind::Krankenkasse, "KRANKENKASSE", "KIDNR",
                { info("Kassenname:", "{KASSENAME}"), info("Name des Ansprechpartners:", "{VORNAME} {NAME}"),
                  addressStreet, info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"),
-                 info("Email:", "{EMAIL}") } } },
-        { KurzinfoKind::Patient, { KurzinfoKind::Patient, "PATIENT", "PIDNR",
+                 info("Email:", "{EMAIL}") } },
+        { KurzinfoKind::Patient, "PATIENT", "PIDNR",
                 { info("Krankenkasse-Mitgliedsnr.:", "{KK_MITGLNR}"), info("Vorname und Name:", "{VORNAME} {NAME}"),
                   addressStreet, info("Telefon:", "{TELEFON1}"), info("Fax:", "{FAX}"), info("Email:", "{EMAIL}"),
-                  info("Geburtsdatum:", "{GEBDATUM}"), info("Anlagedatum:", "{ANLAGEDATUM}") } } },
+                  info("Geburtsdatum:", "{GEBDATUM}"), info("Anlagedatum:", "{ANLAGEDATUM}") } },
         // Edit types: one field per buffer, as wide as the narrowest column the value is copied into.
-        { KurzinfoKind::Abteilung, { KurzinfoKind::Abteilung, {}, {}, { edit("Abteilung:", 0, 30) } } },
-        { KurzinfoKind::Anrede, { KurzinfoKind::Anrede, {}, {}, { edit("Anrede:", 0, 30) } } },
-        { KurzinfoKind::Anwendung, { KurzinfoKind::Anwendung, {}, {}, { edit("Anwendung:", 0, 100, false, 300) } } },
-        { KurzinfoKind::Briefanrede, { KurzinfoKind::Briefanrede, {}, {}, { edit("Briefanrede:", 0, 30) } } },
-        { KurzinfoKind::DiagnoseEintrag, { KurzinfoKind::DiagnoseEintrag, {}, {},
+        { KurzinfoKind::Abteilung, {}, {}, { edit("Abteilung:", 0, 30) } },
+        { KurzinfoKind::Anrede, {}, {}, { edit("Anrede:", 0, 30) } },
+        { KurzinfoKind::Anwendung, {}, {}, { edit("Anwendung:", 0, 100, false, 300) } },
+        { KurzinfoKind::Briefanrede, {}, {}, { edit("Briefanrede:", 0, 30) } },
+        { KurzinfoKind::DiagnoseEintrag, {}, {},
                 { edit("Med. Diagnose:", 0, 200), edit("Allg. Diagnose:", 1, 200),
-                  edit("Erklärung:", 2, 0, true) } } },
-        { KurzinfoKind::Einheiten, { KurzinfoKind::Einheiten, {}, {}, { edit("Einheiten:", 0, 100) } } },
-        { KurzinfoKind::Facharzt, { KurzinfoKind::Facharzt, {}, {}, { edit("Facharzt:", 0, 60) } } },
-        { KurzinfoKind::Fachgebiet, { KurzinfoKind::Fachgebiet, {}, {}, { edit("Fachgebiet:", 0, 60) } } },
-        { KurzinfoKind::Funktion, { KurzinfoKind::Funktion, {}, {}, { edit("Funktion:", 0, 30) } } },
-        { KurzinfoKind::Informationsherkunft, { KurzinfoKind::Informationsherkunft, {}, {},
+                  edit("Erklärung:", 2, 0, true) } },
+        { KurzinfoKind::Einheiten, {}, {}, { edit("Einheiten:", 0, 100) } },
+        { KurzinfoKind::Facharzt, {}, {}, { edit("Facharzt:", 0, 60) } },
+        { KurzinfoKind::Fachgebiet, {}, {}, { edit("Fachgebiet:", 0, 60) } },
+        { KurzinfoKind::Funktion, {}, {}, { edit("Funktion:", 0, 30) } },
+        { KurzinfoKind::Informationsherkunft, {}, {},
                 { edit("Name:", 0, 100), edit("Adresse:", 1, 255), edit("Telefon:", 2, 100), edit("Fax:", 3, 100),
-                  edit("Email:", 4, 100), edit("Homepage:", 5, 100), edit("Bemerkung:", 6, 255, true) } } },
-        { KurzinfoKind::Koerperbereich, { KurzinfoKind::Koerperbereich, {}, {}, { edit("Körperbereich:", 0, 40) } } },
-        { KurzinfoKind::Land, { KurzinfoKind::Land, {}, {}, { edit("Land:", 0, 5) } } },
-        { KurzinfoKind::MwStSatz, { KurzinfoKind::MwStSatz, {}, {}, { edit("MWSt:", 0, 100) } } },
-        { KurzinfoKind::Namenszusatz, { KurzinfoKind::Namenszusatz, {}, {}, { edit("Namenszusatz:", 0, 30) } } },
-        { KurzinfoKind::Postleitdaten, { KurzinfoKind::Postleitdaten, {}, {}, { edit("Ort:", 0, 100), edit("PLZ:", 1, 10) } } },
-        { KurzinfoKind::Titel, { KurzinfoKind::Titel, {}, {}, { edit("Titel:", 0, 30) } } },
-        { KurzinfoKind::Verpackung, { KurzinfoKind::Verpackung, {}, {}, { edit("Verpackung:", 0, 30) } } },
-        { KurzinfoKind::Wirkstoff, { KurzinfoKind::Wirkstoff, {}, {}, { edit("Wirkstoff:", 0, 100) } } },
+                  edit("Email:", 4, 100), edit("Homepage:", 5, 100), edit("Bemerkung:", 6, 255, true) } },
+        { KurzinfoKind::Koerperbereich, {}, {}, { edit("Körperbereich:", 0, 40) } },
+        { KurzinfoKind::Land, {}, {}, { edit("Land:", 0, 5) } },
+        { KurzinfoKind::MwStSatz, {}, {}, { edit("MWSt:", 0, 100) } },
+        { KurzinfoKind::Namenszusatz, {}, {}, { edit("Namenszusatz:", 0, 30) } },
+        { KurzinfoKind::Postleitdaten, {}, {}, { edit("Ort:", 0, 100), edit("PLZ:", 1, 10) } },
+        { KurzinfoKind::Titel, {}, {}, { edit("Titel:", 0, 30) } },
+        { KurzinfoKind::Verpackung, {}, {}, { edit("Verpackung:", 0, 30) } },
+        { KurzinfoKind::Wirkstoff, {}, {}, { edit("Wirkstoff:", 0, 100) } },
     };
-    return types;
 }
 
 } // namespace
 
 const KurzinfoType* kurzinfoType(int typ)
 {
-    static const std::map<KurzinfoKind, KurzinfoType> types = describe();
+    static const std::map<KurzinfoKind, KurzinfoType> types = [] {
+        std::map<KurzinfoKind, KurzinfoType> byKind;
+        for (KurzinfoType& type : describe())
+            byKind.emplace(type.kind, std::move(type));
+        return byKind;
+    }();
     const auto found = types.find(KurzinfoKind(typ));
     return found == types.end() ? nullptr : &found->second;
 }
