@@ -22,22 +22,12 @@ class TestUserCheck : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_database = std::make_unique<testsupport::TestDatabase>();
-        m_connection = std::make_unique<db::Connection>(m_database->params());
-        m_transaction = std::make_unique<db::Transaction>(*m_connection);
-    }
-    void cleanup()
-    {
-        m_transaction.reset();
-        m_connection.reset();
-        m_database.reset();
-    }
+    void init() { m_db = std::make_unique<testsupport::AttachedDatabase>(); }
+    void cleanup() { m_db.reset(); }
 
     void defaultAccountSignsInWithAllRights()
     {
-        const UserCheckResult result = checkUser(*m_transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask);
+        const UserCheckResult result = checkUser(m_db->transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask);
         QCOMPARE(result.outcome, Outcome::SignedIn);
         QCOMPARE(result.user.BenutzerPIDNR, QStringLiteral("1"));
         QVERIFY(result.user.RechtMesswerte && result.user.RechtPatient && result.user.RechtKosten
@@ -61,7 +51,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, password);
-        const UserCheckResult result = checkUser(*m_transaction, name, password, mask);
+        const UserCheckResult result = checkUser(m_db->transaction, name, password, mask);
         QCOMPARE(result.outcome, Outcome::Unknown);
         QVERIFY(result.user.BenutzerPIDNR.isEmpty());
         QVERIFY(!result.user.RechtBenutzer);
@@ -89,7 +79,7 @@ private slots:
             checkedAgainst << stored;
             return checkPassword(typed, stored, legacyMask);
         };
-        const UserCheckResult result = checkUser(*m_transaction, name, password, mask, recording);
+        const UserCheckResult result = checkUser(m_db->transaction, name, password, mask, recording);
         QCOMPARE(result.outcome == Outcome::SignedIn, signedIn);
         QCOMPARE(checkedAgainst.size(), 1);
         QVERIFY2(isPasswordHash(checkedAgainst.first()), qPrintable(checkedAgainst.first()));
@@ -98,7 +88,7 @@ private slots:
     void deletedUserCannotSignIn()
     {
         execute(QStringLiteral("update BENUTZER set GELOESCHT = 'J' where LOGNAME = 'salvoria'"));
-        QCOMPARE(checkUser(*m_transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask).outcome,
+        QCOMPARE(checkUser(m_db->transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask).outcome,
                  Outcome::Unknown);
     }
 
@@ -107,7 +97,7 @@ private slots:
         execute(QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RMESSWERTE, RPATIENT, RKOSTEN, REREIGNIS, "
                                "RPLANUNG, RBENUTZER) values ('anna', :PW, 1, 'J', 'N', 'J', 'N', 'N', 'N')"),
                 hashPassword(QStringLiteral("Geheim!")));
-        const UserCheckResult result = checkUser(*m_transaction, QStringLiteral("anna"), QStringLiteral("Geheim!"), mask);
+        const UserCheckResult result = checkUser(m_db->transaction, QStringLiteral("anna"), QStringLiteral("Geheim!"), mask);
         QCOMPARE(result.outcome, Outcome::SignedIn);
         QVERIFY(result.user.RechtMesswerte);
         QVERIFY(!result.user.RechtPatient);
@@ -119,43 +109,41 @@ private slots:
     {
         execute(QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, RPATIENT) values ('opa', :PW, 1, 'N')"),
                 KennwortKodieren(QStringLiteral("Enkel"), mask));
-        QCOMPARE(checkUser(*m_transaction, QStringLiteral("opa"), QStringLiteral("enkel"), mask).outcome,
+        QCOMPARE(checkUser(m_db->transaction, QStringLiteral("opa"), QStringLiteral("enkel"), mask).outcome,
                  Outcome::Unknown);
-        QCOMPARE(checkUser(*m_transaction, QStringLiteral("opa"), QStringLiteral("Enkel"), mask).outcome,
+        QCOMPARE(checkUser(m_db->transaction, QStringLiteral("opa"), QStringLiteral("Enkel"), mask).outcome,
                  Outcome::SignedIn);
 
-        db::Transaction reader(*m_connection);
+        db::Transaction reader(m_db->connection);
         db::Query stored(reader, QStringLiteral("select PW from BENUTZER where LOGNAME = 'opa'"));
         stored.execute();
         QVERIFY(stored.next());
         QVERIFY(isPasswordHash(stored.text("PW")));
         QCOMPARE(checkPassword(QStringLiteral("Enkel"), stored.text("PW"), mask), PasswordCheck::Accepted);
         stored.close();
-        QCOMPARE(checkUser(*m_transaction, QStringLiteral("opa"), QStringLiteral("Enkel"), mask).outcome,
+        QCOMPARE(checkUser(m_db->transaction, QStringLiteral("opa"), QStringLiteral("Enkel"), mask).outcome,
                  Outcome::SignedIn);
     }
 
     void failingQueryIsReported()
     {
         execute(QStringLiteral("alter table BENUTZER drop RKOSTEN"));
-        m_transaction->commit();
-        QCOMPARE(checkUser(*m_transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask).outcome,
+        m_db->transaction.commit();
+        QCOMPARE(checkUser(m_db->transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask).outcome,
                  Outcome::QueryFailed);
     }
 
 private:
     void execute(const QString& sql, const QString& pw = {})
     {
-        db::Query query(*m_transaction, sql);
+        db::Query query(m_db->transaction, sql);
         if (!pw.isEmpty())
             query.bind(QStringLiteral("PW"), pw);
         query.execute();
-        m_transaction->commitRetaining();
+        m_db->transaction.commitRetaining();
     }
 
-    std::unique_ptr<testsupport::TestDatabase> m_database;
-    std::unique_ptr<db::Connection> m_connection;
-    std::unique_ptr<db::Transaction> m_transaction;
+    std::unique_ptr<testsupport::AttachedDatabase> m_db;
 };
 
 QTEST_GUILESS_MAIN(TestUserCheck)

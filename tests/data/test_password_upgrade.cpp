@@ -24,18 +24,8 @@ class TestPasswordUpgrade : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_database = std::make_unique<testsupport::TestDatabase>();
-        m_connection = std::make_unique<db::Connection>(m_database->params());
-        m_transaction = std::make_unique<db::Transaction>(*m_connection);
-    }
-    void cleanup()
-    {
-        m_transaction.reset();
-        m_connection.reset();
-        m_database.reset();
-    }
+    void init() { m_db = std::make_unique<testsupport::AttachedDatabase>(); }
+    void cleanup() { m_db.reset(); }
 
     void everyScrambledPasswordBecomesAHashOfTheSamePassword()
     {
@@ -47,7 +37,7 @@ private slots:
         addUser(QStringLiteral("ohne"), std::nullopt);
         const QString defaultHash = stored(QStringLiteral("salvoria"));
 
-        QCOMPARE(hashScrambledPasswords(*m_transaction, mask), 2);
+        QCOMPARE(hashScrambledPasswords(m_db->transaction, mask), 2);
 
         for (const auto& [name, password] : { std::pair { "opa", "Enkel" }, std::pair { "oma", "Bär & Co" } }) {
             const QString now = stored(QString::fromLatin1(name));
@@ -59,7 +49,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("leer")), QString());
         QVERIFY(isNull(QStringLiteral("ohne")));
 
-        QCOMPARE(hashScrambledPasswords(*m_transaction, mask), 0);
+        QCOMPARE(hashScrambledPasswords(m_db->transaction, mask), 0);
     }
 
     // A value that does not unscramble to typed text was written with another mask: its
@@ -68,7 +58,7 @@ private slots:
     {
         const QString otherMask = KennwortKodieren(QStringLiteral("abc"), 0x55);
         addUser(QStringLiteral("fremd"), otherMask);
-        QCOMPARE(hashScrambledPasswords(*m_transaction, mask), 0);
+        QCOMPARE(hashScrambledPasswords(m_db->transaction, mask), 0);
         QCOMPARE(stored(QStringLiteral("fremd")), otherMask);
     }
 
@@ -83,8 +73,8 @@ private slots:
         const QString tim = KennwortKodieren(QStringLiteral("Tim"), mask);
         addUser(QStringLiteral("opa"), opa);
         addUser(QStringLiteral("tim"), tim);
-        QVERIFY_THROWS_EXCEPTION(db::Error, hashScrambledPasswords(*m_transaction, mask));
-        db::Connection other(m_database->params());
+        QVERIFY_THROWS_EXCEPTION(db::Error, hashScrambledPasswords(m_db->transaction, mask));
+        db::Connection other(m_db->database.params());
         db::Transaction theirs(other);
         for (const auto& [name, value] : { std::pair { "opa", opa }, std::pair { "tim", tim } }) {
             db::Query query(theirs, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
@@ -98,7 +88,7 @@ private slots:
 private:
     void addUser(const QString& name, const std::optional<QString>& pw, const QString& geloescht = QStringLiteral("N"))
     {
-        db::Query insert(*m_transaction, QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, GELOESCHT) "
+        db::Query insert(m_db->transaction, QStringLiteral("insert into BENUTZER (LOGNAME, PW, PIDNR, GELOESCHT) "
                                                         "values (:N, :PW, 1, :G)"));
         insert.bind(QStringLiteral("N"), name).bind(QStringLiteral("G"), geloescht);
         if (pw)
@@ -106,18 +96,18 @@ private:
         else
             insert.bind(QStringLiteral("PW"), db::Value());
         insert.execute();
-        m_transaction->commitRetaining();
+        m_db->transaction.commitRetaining();
     }
 
     void execute(const QString& sql)
     {
-        db::Query(*m_transaction, sql).execute();
-        m_transaction->commitRetaining();
+        db::Query(m_db->transaction, sql).execute();
+        m_db->transaction.commitRetaining();
     }
 
     QString stored(const QString& name)
     {
-        db::Query query(*m_transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
+        db::Query query(m_db->transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
         query.bind(0, name);
         query.execute();
         return query.next() ? query.text(0) : QStringLiteral("<kein Benutzer>");
@@ -125,15 +115,13 @@ private:
 
     bool isNull(const QString& name)
     {
-        db::Query query(*m_transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
+        db::Query query(m_db->transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
         query.bind(0, name);
         query.execute();
         return query.next() && query.isNull(0);
     }
 
-    std::unique_ptr<testsupport::TestDatabase> m_database;
-    std::unique_ptr<db::Connection> m_connection;
-    std::unique_ptr<db::Transaction> m_transaction;
+    std::unique_ptr<testsupport::AttachedDatabase> m_db;
 };
 
 QTEST_GUILESS_MAIN(TestPasswordUpgrade)

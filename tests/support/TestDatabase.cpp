@@ -54,6 +54,16 @@ qint64 scalar(db::Transaction& transaction, const QString& sql)
     return query.integer(0);
 }
 
+QString storedPassword(const TestDatabase& database, const QString& name)
+{
+    db::Connection connection(database.params());
+    db::Transaction transaction(connection);
+    db::Query query(transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
+    query.bind(0, name);
+    query.execute();
+    return query.next() ? query.text(0) : QString();
+}
+
 ServerDatabase::ServerDatabase()
 {
     // The server runs as its own user: the folder must be writable for it.

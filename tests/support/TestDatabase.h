@@ -30,6 +30,10 @@ struct AttachedDatabase {
 // The first column of the first row the select gives.
 qint64 scalar(db::Transaction& transaction, const QString& sql);
 
+// The password column of the user as committed, read on an attachment of its own; empty
+// when there is no such user.
+QString storedPassword(const TestDatabase& database, const QString& name);
+
 // A fresh database on the Firebird server that the test command starts. The account
 // comes from SALVORIA_TEST_FB_USER / SALVORIA_TEST_FB_PASSWORD (SYSDBA / masterkey).
 // The server must be reachable: a test that needs it fails, it never skips.

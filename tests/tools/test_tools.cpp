@@ -62,7 +62,7 @@ private slots:
 
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.out.contains(QStringLiteral(": 1")), qPrintable(result.out));
-        const QString stored = password(database, QStringLiteral("salvoria"));
+        const QString stored = testsupport::storedPassword(database, QStringLiteral("salvoria"));
         QVERIFY(isPasswordHash(stored));
         QCOMPARE(checkPassword(QStringLiteral("Alt!9"), stored, mask), PasswordCheck::Accepted);
     }
@@ -102,16 +102,6 @@ private:
         update.bind(QStringLiteral("PW"), value).bind(QStringLiteral("N"), name);
         update.execute();
         transaction.commit();
-    }
-
-    static QString password(const testsupport::TestDatabase& database, const QString& name)
-    {
-        db::Connection connection(database.params());
-        db::Transaction transaction(connection);
-        db::Query query(transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
-        query.bind(0, name);
-        query.execute();
-        return query.next() ? query.text(0) : QString();
     }
 };
 

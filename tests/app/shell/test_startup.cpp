@@ -18,6 +18,8 @@
 using shelltest::control;
 using shelltest::ProgramFolder;
 
+using testsupport::storedPassword;
+
 namespace {
 
 const QString noInput = QStringLiteral("Keine Eingabe, daher erfolgt der Programmabbruch!");
@@ -47,16 +49,6 @@ void addUser(const testsupport::TestDatabase& database, const QString& name, con
     insert.bind(QStringLiteral("G"), geloescht);
     insert.execute();
     transaction.commit();
-}
-
-QString storedPassword(const testsupport::TestDatabase& database, const QString& name)
-{
-    db::Connection connection(database.params());
-    db::Transaction transaction(connection);
-    db::Query query(transaction, QStringLiteral("select PW from BENUTZER where LOGNAME = :N"));
-    query.bind(0, name);
-    query.execute();
-    return query.next() ? query.text(0) : QString();
 }
 
 testsupport::ScriptedModal::Step typeLogin(const QString& name, const QString& password)
