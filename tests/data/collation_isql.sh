@@ -4,29 +4,7 @@
 # rows) without losing a row, a value or a key. Keys differing only in case stay distinct,
 # and the key index still serves the sorted list.
 set -euo pipefail
-DB_DIR=$(cd "$(dirname "$0")/../../db" && pwd)
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-create_empty() {
-    echo "create database '$1' user 'SYSDBA' page_size 8192 default character set ISO8859_1;" > "$WORK/create.sql"
-    isql-fb -q -b -ch ISO8859_1 -i "$WORK/create.sql"
-}
-
-# Runs SQL (ISO 8859-1, like the database) and prints its rows, one value per line.
-rows() {
-    printf 'set heading off;\n%s\n' "$2" > "$WORK/query.sql"
-    isql-fb -q -b -ch ISO8859_1 -i "$WORK/query.sql" "$1" | sed -e 's/[[:space:]]*$//' -e '/^$/d'
-}
-
-latin1() {
-    printf '%s' "$1" | iconv -f UTF-8 -t ISO-8859-1
-}
+source "$(dirname "$0")/isql_support.sh"
 
 # The text columns of the tables as the engine sees them: type, length, collation,
 # NOT NULL, default and place.
@@ -57,7 +35,7 @@ insert into ARZT (NAME) values ('Mueller');
 insert into ARZT (NAME) values ('Bach');
 insert into ANREDE (ANREDE) values ('herr');
 commit;" > "$WORK/rows.sql"
-    isql-fb -q -b -ch ISO8859_1 -i "$WORK/rows.sql" "$1"
+    run_file "$WORK/rows.sql" "$1"
 }
 
 check_german() {
@@ -76,14 +54,14 @@ check_german() {
 
 # A new database.
 create_empty "$WORK/fresh.fdb"
-isql-fb -q -b -ch ISO8859_1 -i "$DB_DIR/schema.sql" "$WORK/fresh.fdb"
+run_file "$DB_DIR/schema.sql" "$WORK/fresh.fdb"
 add_rows "$WORK/fresh.fdb"
 check_german "$WORK/fresh.fdb" "new database"
 
 # An older database: the schema without its German collation, with rows.
 create_empty "$WORK/old.fdb"
 sed '/SET DEFAULT COLLATION/d' "$DB_DIR/schema.sql" > "$WORK/old-schema.sql"
-isql-fb -q -b -ch ISO8859_1 -i "$WORK/old-schema.sql" "$WORK/old.fdb"
+run_file "$WORK/old-schema.sql" "$WORK/old.fdb"
 add_rows "$WORK/old.fdb"
 [[ "$(rows "$WORK/old.fdb" "$names")" != "$expected_names" ]] || fail "the older database already sorts in German"
 everything="select * from ARZT order by AIDNR; select * from ANREDE; select * from LAND; select * from PATIENT;
@@ -91,9 +69,9 @@ select * from BENUTZER; select * from FACHARZT; select * from EINHEITEN order by
 before=$(rows "$WORK/old.fdb" "$everything")
 keys_before=$(rows "$WORK/old.fdb" "$text_keys")
 
-isql-fb -q -b -ch ISO8859_1 -i "$DB_DIR/upgrade-german-collation.sql" "$WORK/old.fdb"
+run_file "$DB_DIR/upgrade-german-collation.sql" "$WORK/old.fdb"
 # Running it again changes nothing.
-isql-fb -q -b -ch ISO8859_1 -i "$DB_DIR/upgrade-german-collation.sql" "$WORK/old.fdb"
+run_file "$DB_DIR/upgrade-german-collation.sql" "$WORK/old.fdb"
 
 [[ "$(rows "$WORK/old.fdb" "$everything")" == "$before" ]] || fail "the upgrade changed stored rows"
 [[ "$(rows "$WORK/old.fdb" "$text_keys")" == "$keys_before" ]] || fail "the upgrade lost a primary key"

@@ -4,28 +4,10 @@
 # first, and running it again or on a new database changes nothing. Afterwards the lists
 # are read through the indexes in German order, and no row is lost.
 set -euo pipefail
-DB_DIR=$(cd "$(dirname "$0")/../../db" && pwd)
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-create_empty() {
-    echo "create database '$1' user 'SYSDBA' page_size 8192 default character set ISO8859_1;" > "$WORK/create.sql"
-    isql-fb -q -b -ch ISO8859_1 -i "$WORK/create.sql"
-}
-
-# Runs SQL (ISO 8859-1, like the database) and prints its rows, one value per line.
-rows() {
-    printf 'set heading off;\n%s\n' "$2" > "$WORK/query.sql"
-    isql-fb -q -b -ch ISO8859_1 -i "$WORK/query.sql" "$1" | sed -e 's/[[:space:]]*$//' -e '/^$/d'
-}
+source "$(dirname "$0")/isql_support.sh"
 
 run_script() {
-    isql-fb -q -b -ch ISO8859_1 -i "$DB_DIR/$1" "$2"
+    run_file "$DB_DIR/$1" "$2"
 }
 
 # Every index that is not a key's: name, table, direction, whether active, its columns.
@@ -43,7 +25,7 @@ add_doctors() {
         "insert into ARZT (NAME, GELOESCHT) values ('adler', 'N');" \
         "insert into ARZT (NAME, GELOESCHT) values ('Bach', 'N');" \
         "insert into ARZT (NAME, GELOESCHT) values ('Adler', 'N');" "commit;" > "$WORK/rows.sql"
-    isql-fb -q -b -ch ISO8859_1 -i "$WORK/rows.sql" "$1"
+    run_file "$WORK/rows.sql" "$1"
 }
 
 check_lists() {
@@ -70,7 +52,7 @@ sed '/SET DEFAULT COLLATION/d' "$WORK/old-schema.sql" > "$WORK/older-schema.sql"
 
 # The schema before the list indexes, with rows.
 create_empty "$WORK/old.fdb"
-isql-fb -q -b -ch ISO8859_1 -i "$WORK/old-schema.sql" "$WORK/old.fdb"
+run_file "$WORK/old-schema.sql" "$WORK/old.fdb"
 add_doctors "$WORK/old.fdb"
 [[ -z "$(rows "$WORK/old.fdb" "$indexes")" ]] || fail "the older schema already has list indexes"
 rows "$WORK/old.fdb" "set plan on; $doctors" | grep -q "SORT" || fail "the older database does not sort its doctor list"
@@ -85,7 +67,7 @@ check_lists "$WORK/old.fdb" "upgraded database"
 for order in "upgrade-list-indexes.sql upgrade-german-collation.sql" \
              "upgrade-german-collation.sql upgrade-list-indexes.sql"; do
     create_empty "$WORK/older.fdb"
-    isql-fb -q -b -ch ISO8859_1 -i "$WORK/older-schema.sql" "$WORK/older.fdb"
+    run_file "$WORK/older-schema.sql" "$WORK/older.fdb"
     add_doctors "$WORK/older.fdb"
     for script in $order; do
         run_script "$script" "$WORK/older.fdb"

@@ -2,28 +2,21 @@
 # The schema script must also run through isql-fb on a newly created empty database,
 # and the upgrade script must widen the password column of an older database.
 set -euo pipefail
-DB_DIR=$(cd "$(dirname "$0")/../../db" && pwd)
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-
-create_empty() {
-    echo "create database '$1' user 'SYSDBA' page_size 8192 default character set ISO8859_1;" > "$WORK/create.sql"
-    isql-fb -q -b -ch ISO8859_1 -i "$WORK/create.sql"
-}
+source "$(dirname "$0")/isql_support.sh"
 
 query() {
     echo "$2" | isql-fb -q -b -ch ISO8859_1 "$1" | tr -s ' \n' ' '
 }
 
 create_empty "$WORK/fresh.fdb"
-isql-fb -q -b -ch ISO8859_1 -i "$DB_DIR/schema.sql" "$WORK/fresh.fdb"
+run_file "$DB_DIR/schema.sql" "$WORK/fresh.fdb"
 tables=$(query "$WORK/fresh.fdb" "select count(*) from rdb\$relations where rdb\$system_flag = 0;")
 [[ "$tables" == *" 38 "* ]] || { echo "expected 38 tables, got: $tables"; exit 1; }
 
 create_empty "$WORK/old.fdb"
 echo "create table BENUTZER (LOGNAME varchar(30) not null primary key, PW varchar(30)); commit;" \
     | isql-fb -q -b "$WORK/old.fdb"
-isql-fb -q -b -ch ISO8859_1 -i "$DB_DIR/upgrade-pw-column.sql" "$WORK/old.fdb"
+run_file "$DB_DIR/upgrade-pw-column.sql" "$WORK/old.fdb"
 width=$(query "$WORK/old.fdb" "select f.rdb\$character_length from rdb\$relation_fields r join rdb\$fields f on f.rdb\$field_name = r.rdb\$field_source where r.rdb\$relation_name = 'BENUTZER' and r.rdb\$field_name = 'PW';")
 [[ "$width" == *" 128 "* ]] || { echo "expected PW width 128, got: $width"; exit 1; }
 echo "schema and upgrade script run through isql-fb"
