@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include "data/firebird/Connection.h"
+#include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 
@@ -61,6 +62,15 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+db::ConnectionParams doctorDatabase(const QString& path, int count)
+{
+    const db::ConnectionParams params { path, QStringLiteral("SYSDBA"), QString() };
+    db::createDatabase(params);
+    db::Connection connection(params);
+    fillDoctors(connection, count);
+    return params;
 }
 
 std::vector<GridColumn> doctorColumns()

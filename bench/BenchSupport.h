@@ -5,9 +5,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace db {
-class Connection;
-}
+#include "data/firebird/Connection.h"
 
 // What the benchmarks share: a realistic doctor table and the figures they print.
 namespace benchsupport {
@@ -15,6 +13,8 @@ namespace benchsupport {
 // Fills ARZT with `count` doctors, every column of the doctor list set; generated on the
 // server, so 100,000 rows take seconds.
 void fillDoctors(db::Connection& connection, int count);
+// A new database file at the path with `count` doctors; its connection parameters.
+db::ConnectionParams doctorDatabase(const QString& path, int count);
 // The doctor overview's column list: the hidden key and the doctor's data columns.
 std::vector<GridColumn> doctorColumns();
 

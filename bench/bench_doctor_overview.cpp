@@ -11,7 +11,6 @@
 #include "BenchSupport.h"
 #include "core/types/ArztType.h"
 #include "data/firebird/Connection.h"
-#include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/Query.h"
 #include "records/arzt/ArztWindows.h"
 #include "widgets/grid/DataGrid.h"
@@ -104,13 +103,8 @@ struct Measured {
 // A scratch database with `count` doctors, measured over `rounds` rounds after one warm-up.
 Measured measure(QApplication& app, const QString& folder, int count, int rounds)
 {
-    const db::ConnectionParams params { folder + QStringLiteral("/doctors-%1.fdb").arg(count), QStringLiteral("SYSDBA"),
-                                        QString() };
-    db::createDatabase(params);
-    {
-        db::Connection connection(params);
-        benchsupport::fillDoctors(connection, count);
-    }
+    const db::ConnectionParams params =
+        benchsupport::doctorDatabase(folder + QStringLiteral("/doctors-%1.fdb").arg(count), count);
     DataModules modules(params);
     db::Transaction& transaction = modules.module1().IBTransaction1;
 

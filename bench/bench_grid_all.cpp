@@ -5,7 +5,6 @@
 
 #include "BenchSupport.h"
 #include "data/firebird/Connection.h"
-#include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "widgets/grid/RecordModel.h"
@@ -26,12 +25,10 @@ int main(int argc, char* argv[])
     constexpr int doctorCount = 100000;
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     QTemporaryDir scratch;
-    const db::ConnectionParams params { scratch.filePath(QStringLiteral("bench.fdb")), QStringLiteral("SYSDBA"),
-                                        QString() };
     try {
-        db::createDatabase(params);
+        const db::ConnectionParams params =
+            benchsupport::doctorDatabase(scratch.filePath(QStringLiteral("bench.fdb")), doctorCount);
         db::Connection connection(params);
-        benchsupport::fillDoctors(connection, doctorCount);
         db::Transaction transaction(connection);
         db::Query count(transaction, QStringLiteral("select count(*) from ARZT where GELOESCHT='N'"));
         count.execute();

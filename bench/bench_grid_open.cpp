@@ -5,7 +5,6 @@
 
 #include "BenchSupport.h"
 #include "data/firebird/Connection.h"
-#include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 #include "widgets/grid/DataGrid.h"
@@ -97,12 +96,10 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 9;
     QTemporaryDir scratch;
-    const db::ConnectionParams params { scratch.filePath(QStringLiteral("bench.fdb")), QStringLiteral("SYSDBA"),
-                                        QString() };
     try {
-        db::createDatabase(params);
+        const db::ConnectionParams params =
+            benchsupport::doctorDatabase(scratch.filePath(QStringLiteral("bench.fdb")), doctorCount);
         db::Connection connection(params);
-        benchsupport::fillDoctors(connection, doctorCount);
         db::Transaction transaction(connection);
         const std::vector<GridColumn> columns = benchsupport::doctorColumns();
 
