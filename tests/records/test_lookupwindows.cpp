@@ -8,6 +8,7 @@
 #include "data/firebird/Transaction.h"
 #include "families/CommandTable.h"
 #include "medical/viewers/TMemoForm.h"
+#include "medical/viewers/ViewerSources.h"
 #include "records/lookups/LookupTables.h"
 #include "records/lookups/LookupWindows.h"
 #include "widgets/grid/DataGrid.h"
@@ -669,9 +670,9 @@ private slots:
     {
         ScriptedDialogs::Guard dialogs;
         TMemoForm memo;
-        memo.LoadMemoText(TMemoForm::Diagnose, QStringLiteral("1"), QStringLiteral("0"));
+        memo.LoadMemoText(viewersource::Diagnose, QStringLiteral("1"), QStringLiteral("0"));
         QCOMPARE(dialogs->messages(), QStringList { "Falsche ParameterÜbergabe(Memo)" });
-        memo.LoadMemoText(TMemoForm::Diagnose, QStringLiteral("1"), QStringLiteral("KK16"));
+        memo.LoadMemoText(viewersource::Diagnose, QStringLiteral("1"), QStringLiteral("KK16"));
         QCOMPARE(memo.text(), QString());
     }
 

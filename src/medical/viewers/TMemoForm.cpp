@@ -1,4 +1,5 @@
 #include "TMemoForm.h"
+#include "ViewerSources.h"
 
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
@@ -23,15 +24,15 @@ struct Source {
 const std::map<int, Source>& sources()
 {
     static const std::map<int, Source> table {
-        { TMemoForm::Arznei, { "ARZNEI", "ANIDNR", { "VERWENDUNG", "NEBENWIRKE", "NEBENWIRKH" } } },
-        { TMemoForm::ArzneiEditor, { "ARZNEI", "ANIDNR", { "VERWENDUNG", "NEBENWIRKE", "NEBENWIRKH" } } },
-        { TMemoForm::Ereignis, { "EREIGNIS", "ERIDNR", { "BEMERKUNGEN" } } },
-        { TMemoForm::Krankenkasse, { "KRANKENKASSE", "KIDNR", { "BEMERKUNG", "NOTIZEN" } } },
-        { TMemoForm::Therapie, { "THERAPIE", "THIDNR", { "BEHANDLUNG" } } },
-        { TMemoForm::Diagnose, { "DIAGNOSE", "DIDNR", { "ERKLAERUNG" } } },
-        { TMemoForm::Geraete, { "GERAETE", "GIDNR", { "VERWENDUNG", "TECHNISCHEDATEN", "WIRKUNG" } } },
-        { TMemoForm::GeraeteEditor, { "GERAETE", "GIDNR", { "VERWENDUNG", "TECHNISCHEDATEN", "WIRKUNG" } } },
-        { TMemoForm::Literatur, { "LITERATUR", "LTIDNR", { "AUSSCHNITT" } } },
+        { viewersource::Arznei, { "ARZNEI", "ANIDNR", { "VERWENDUNG", "NEBENWIRKE", "NEBENWIRKH" } } },
+        { viewersource::ArzneiEditor, { "ARZNEI", "ANIDNR", { "VERWENDUNG", "NEBENWIRKE", "NEBENWIRKH" } } },
+        { viewersource::Ereignis, { "EREIGNIS", "ERIDNR", { "BEMERKUNGEN" } } },
+        { viewersource::Krankenkasse, { "KRANKENKASSE", "KIDNR", { "BEMERKUNG", "NOTIZEN" } } },
+        { viewersource::Therapie, { "THERAPIE", "THIDNR", { "BEHANDLUNG" } } },
+        { viewersource::Diagnose, { "DIAGNOSE", "DIDNR", { "ERKLAERUNG" } } },
+        { viewersource::Geraete, { "GERAETE", "GIDNR", { "VERWENDUNG", "TECHNISCHEDATEN", "WIRKUNG" } } },
+        { viewersource::GeraeteEditor, { "GERAETE", "GIDNR", { "VERWENDUNG", "TECHNISCHEDATEN", "WIRKUNG" } } },
+        { viewersource::Literatur, { "LITERATUR", "LTIDNR", { "AUSSCHNITT" } } },
     };
     return table;
 }

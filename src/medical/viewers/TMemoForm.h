@@ -12,19 +12,7 @@ class TMemoForm : public QDialog {
 public:
     explicit TMemoForm(QWidget* parent = nullptr);
 
-    // Source numbers of the record types whose texts can be shown.
-    enum Quelle : int {
-        Arznei = 1,
-        Ereignis = 3,
-        Krankenkasse = 8,
-        Therapie = 12,
-        Diagnose = 20,
-        Geraete = 25,
-        Literatur = 28,
-        ArzneiEditor = 35,
-        GeraeteEditor = 49,
-    };
-
+    // anzeigeQuelle: one of viewersource; recordId: the record's key.
     void LoadMemoText(int anzeigeQuelle, const QString& recordId, const QString& key);
     QString text() const;
 

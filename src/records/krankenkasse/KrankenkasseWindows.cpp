@@ -7,6 +7,7 @@
 #include "data/UserMessages.h"
 #include "families/RecordCommands.h"
 #include "medical/viewers/TMemoForm.h"
+#include "medical/viewers/ViewerSources.h"
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/fields/DateField.h"
@@ -53,7 +54,7 @@ void TKrankenkasseForm::cellClicked(int row, int column)
     if (!hasText(context.id))
         return;
     TMemoForm memo(this);
-    memo.LoadMemoText(TMemoForm::Krankenkasse, QString::number(context.id), QStringLiteral("KK%1").arg(column));
+    memo.LoadMemoText(viewersource::Krankenkasse, QString::number(context.id), QStringLiteral("KK%1").arg(column));
     modal::exec(memo);
 }
 

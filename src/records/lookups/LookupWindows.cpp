@@ -3,6 +3,7 @@
 #include "LookupTables.h"
 #include "families/CommandTable.h"
 #include "medical/viewers/TMemoForm.h"
+#include "medical/viewers/ViewerSources.h"
 #include "widgets/Modal.h"
 
 namespace {
@@ -117,7 +118,7 @@ void TDiagnoseForm::cellClicked(int row, int column)
     if (column != 4 || currentValue(QStringLiteral("ERKLAERUNG")).isEmpty())
         return;
     TMemoForm memo(this);
-    memo.LoadMemoText(TMemoForm::Diagnose, currentValue(QStringLiteral("DIDNR")), QStringLiteral("Diagnose4"));
+    memo.LoadMemoText(viewersource::Diagnose, currentValue(QStringLiteral("DIDNR")), QStringLiteral("Diagnose4"));
     modal::exec(memo);
 }
 
