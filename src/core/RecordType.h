@@ -50,6 +50,9 @@ struct AttachedFileBinding {
     QString showButton;
     QString chooseHint;
     QString dialogTitle;
+    // Only text, bitmap and JPEG files are stored; another file counts as none chosen: a new
+    // record gets no file and a changed one keeps its stored file.
+    bool knownKindsOnly = false;
 };
 
 // Where a drop-down list's entries come from: a select read on the scratch query, and
@@ -150,6 +153,16 @@ struct DuplicateCheck {
     QStringList dateControls;
 };
 
+// Some editors look for a stored record with the same entries (ignoring case, deleted ones
+// included) and then ask this instead of the plain save question.
+struct DuplicateQuestion {
+    QStringList columns;  // compared columns ...
+    QStringList controls; // ... with these fields
+    QString question;     // "Dieser Eintrag ist bereits enthalten.\nWollen Sie die Daten dennoch speichern?"
+    bool newRecordsOnly = false; // a change is saved with the plain question
+    bool isEmpty() const { return columns.isEmpty(); }
+};
+
 // A list whose records belong to patients. Without the area's right it shows only the
 // signed-in user's patient and offers no other; with it the user picks the patient.
 struct PatientBinding {
@@ -201,6 +214,7 @@ struct RecordType {
     QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?");
     QString blankEntry;           // the entry that means "none" at the end of every list
     DuplicateCheck duplicate;
+    DuplicateQuestion duplicateQuestion;
     bool insertsGeloescht = true; // the insert lists GELOESCHT and passes "N"
     QString areaCodeSource;      // first telephone field: its area code is copied ...
     QStringList areaCodeTargets; // ... into these fields of a new record

@@ -115,6 +115,11 @@ QWidget* EditorWindow::control(const QString& name) const
     return found == m_controls.end() ? nullptr : found->second;
 }
 
+FieldBinding* EditorWindow::binding(const QString& name) const
+{
+    return m_binder->find(name);
+}
+
 QString EditorWindow::text(const QString& name) const
 {
     const FieldBinding* binding = m_binder->find(name);
@@ -194,6 +199,29 @@ bool EditorWindow::lookupAndDateCheck()
     return true;
 }
 
+std::optional<QString> EditorWindow::saveQuestion()
+{
+    const QString plain = QStringLiteral("Wollen Sie die Daten speichern?");
+    const DuplicateQuestion& duplicate = m_type.duplicateQuestion;
+    if (duplicate.isEmpty() || (duplicate.newRecordsOnly && m_mode != EditorMode::New))
+        return plain;
+    QStringList conditions;
+    for (const QString& column : duplicate.columns)
+        conditions << QStringLiteral("upper(%1) = upper(:%1)").arg(column);
+    try {
+        db::Query rows(DataModules::current().module3().IBTransaction1,
+                       QStringLiteral("select first 1 %1 from %2 where %3")
+                           .arg(m_type.key, m_type.table, conditions.join(QStringLiteral(" and "))));
+        for (int i = 0; i < duplicate.controls.size(); ++i)
+            rows.bind(i, text(duplicate.controls.at(i)));
+        rows.execute();
+        return rows.next() ? duplicate.question : plain;
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+        return std::nullopt;
+    }
+}
+
 void EditorWindow::save()
 {
     if (!isEditing())
@@ -201,9 +229,11 @@ void EditorWindow::save()
     const std::optional<Input> input = collectInput();
     if (!input || !lookupAndDateCheck())
         return;
-    const QString question = QStringLiteral("Wollen Sie die Daten speichern?");
-    const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, question)
-                                                                       : dialogs::meldungsfenster(this, question);
+    const std::optional<QString> question = saveQuestion();
+    if (!question)
+        return;
+    const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, *question)
+                                                                       : dialogs::meldungsfenster(this, *question);
     if (!yes) {
         dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
         return;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class FieldBinding;
 class FormBinder;
 class QHBoxLayout;
 class QPushButton;
@@ -63,6 +64,8 @@ protected:
     // Adds a button to the row of "Daten speichern" and "Be&enden".
     void addButton(QPushButton* button);
     RecordContext& context() const { return m_context; }
+    // The binding of a described field's control; null when none has that name.
+    FieldBinding* binding(const QString& control) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Esc and the window frame ask before typed input is thrown away.
@@ -88,6 +91,9 @@ private:
     void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
     bool lookupAndDateCheck();
+    // The save question, or the duplicate question when a stored record has the same entries;
+    // none when the look-up failed (it has been told).
+    std::optional<QString> saveQuestion();
 
     const RecordType& m_type;
     RecordContext& m_context;

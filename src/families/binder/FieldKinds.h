@@ -3,6 +3,7 @@
 #include "FieldBinding.h"
 
 #include <QPointer>
+#include <functional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -144,9 +145,14 @@ public:
     StoredValues values(int columnWidth) const override;
     void clear() override;
     void setReadOnly(bool readOnly) override;
+    // The show button shows the stored file through this while the loaded file is attached;
+    // else, and without it, the file the path names.
+    void showStoredWith(std::function<void()> show) { m_showStored = std::move(show); }
 
 private:
     QString path() const;
+    // The bytes of the chosen file; throws InputError when it cannot be read or is too large.
+    QByteArray fileBytes(const QString& file) const;
     void choose();
     // The box, the file button and the show button follow whether a file is attached.
     void showAttachment();
@@ -156,5 +162,7 @@ private:
     QAbstractButton* m_choose;
     QAbstractButton* m_show;
     QString m_loadedPath;
+    bool m_loaded = false; // a stored record is shown, whose file a change may keep
     bool m_readOnly = false;
+    std::function<void()> m_showStored;
 };

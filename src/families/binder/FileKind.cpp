@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 namespace {
@@ -44,8 +45,12 @@ FileBinding::FileBinding(const EditorField& field, QPlainTextEdit* path, QWidget
         choose();
         showAttachment();
     });
-    QObject::connect(m_show, &QAbstractButton::clicked, m_path,
-                     [this] { attachedfile::show(m_path->window(), m_path->toPlainText()); });
+    QObject::connect(m_show, &QAbstractButton::clicked, m_path, [this] {
+        if (m_showStored && !m_loadedPath.isEmpty() && this->path() == m_loadedPath)
+            m_showStored();
+        else
+            attachedfile::show(m_path->window(), this->path());
+    });
     showAttachment();
 }
 
@@ -71,6 +76,7 @@ void FileBinding::fill(const db::Query& row)
 {
     m_path->setPlainText(row.text(field().file.flagColumn) == QLatin1String("J") ? row.text(field().column) : QString());
     m_loadedPath = path();
+    m_loaded = true;
     showAttachment();
 }
 
@@ -79,6 +85,12 @@ StoredValues FileBinding::values(int columnWidth) const
     const QString file = fieldcontrols::storableText(caption(), m_path->toPlainText(), limit(columnWidth)).trimmed();
     const attachedfile::FileKind kind = attachedfile::kindOf(file);
     const AttachedFileBinding& columns = field().file;
+    if (columns.knownKindsOnly && kind == attachedfile::None && !file.isEmpty()) {
+        if (m_loaded)
+            return {};
+        return { { field().column, QString() }, { columns.kindColumn, db::Value() },
+                 { columns.flagColumn, QStringLiteral("N") }, { columns.bytesColumn, db::Value() } };
+    }
     StoredValues stored {
         { field().column, file },
         { columns.kindColumn, kind == attachedfile::None ? db::Value() : db::Value(int(kind)) },
@@ -87,17 +99,26 @@ StoredValues FileBinding::values(int columnWidth) const
     // The stored bytes stay as they are while the same file is attached.
     if (columns.bytesColumn.isEmpty() || (!file.isEmpty() && file == m_loadedPath))
         return stored;
-    QByteArray bytes;
-    if (!file.isEmpty()) {
-        QFile read(file);
-        if (!read.open(QIODevice::ReadOnly))
-            throw fieldcontrols::InputError {
-                QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(file))
-            };
-        bytes = read.readAll();
-    }
-    stored.emplace_back(columns.bytesColumn, file.isEmpty() ? db::Value() : db::Value(bytes));
+    stored.emplace_back(columns.bytesColumn, file.isEmpty() ? db::Value() : db::Value(fileBytes(file)));
     return stored;
+}
+
+QByteArray FileBinding::fileBytes(const QString& file) const
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    QFile read(file);
+    if (!QFileInfo(file).isFile() || !read.open(QIODevice::ReadOnly))
+        throw fieldcontrols::InputError { QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(shown) };
+    if (read.size() > attachedfile::largestStoredFile)
+        throw fieldcontrols::InputError {
+            QStringLiteral("Die Datei „%1“ ist größer als %2 MB und kann nicht gespeichert werden.")
+                .arg(shown)
+                .arg(attachedfile::largestStoredFile / (1024 * 1024))
+        };
+    const QByteArray bytes = read.readAll();
+    if (read.error() != QFileDevice::NoError)
+        throw fieldcontrols::InputError { QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(shown) };
+    return bytes;
 }
 
 void FileBinding::clear()
@@ -105,6 +126,7 @@ void FileBinding::clear()
     // Cleared for a new record, which has no stored file to keep.
     m_path->clear();
     m_loadedPath.clear();
+    m_loaded = false;
     showAttachment();
 }
 
@@ -117,9 +139,10 @@ void FileBinding::setReadOnly(bool readOnly)
 
 void FileBinding::choose()
 {
-    const QString chosen = dialogs::openFileName(
-        m_path->window(), field().file.dialogTitle,
-        QStringLiteral("Bilder und Texte (*.bmp *.jpg *.jpeg *.png *.gif *.tif *.tiff *.txt);;Alle Dateien (*)"));
+    const QString filter = field().file.knownKindsOnly
+        ? QStringLiteral("JPEG (*.jpg *.JPG);;Bitmap (*.bmp *.BMP);;Text (*.txt *.TXT)")
+        : QStringLiteral("Bilder und Texte (*.bmp *.jpg *.jpeg *.png *.gif *.tif *.tiff *.txt);;Alle Dateien (*)");
+    const QString chosen = dialogs::openFileName(m_path->window(), field().file.dialogTitle, filter);
     if (!chosen.isEmpty())
         m_path->setPlainText(QDir::toNativeSeparators(chosen));
 }
