@@ -32,6 +32,10 @@ public:
     // The mode as openers number it: 0 new, 1 change, 2 review.
     quint8 modus() const { return m_mode ? modusOf(*m_mode) : m_context.modus; }
     QWidget* control(const QString& name) const;
+    // The binding of a described field's control; null when none has that name.
+    FieldBinding* binding(const QString& control) const;
+    // Places a widget (a details or file button) right of a field.
+    void addBeside(const QString& control, QWidget* widget);
     // The key the database gave the record this window inserted last; 0 before any insert.
     // An editor opened from another editor tells its opener which record to choose.
     qint32 storedId() const { return m_storedId; }
@@ -59,13 +63,9 @@ protected:
 
     QString text(const QString& control) const;
     void setText(const QString& control, const QString& text);
-    // Places a widget (a details or file button) right of a field.
-    void addBeside(const QString& control, QWidget* widget);
     // Adds a button to the row of "Daten speichern" and "Be&enden".
     void addButton(QPushButton* button);
     RecordContext& context() const { return m_context; }
-    // The binding of a described field's control; null when none has that name.
-    FieldBinding* binding(const QString& control) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Esc and the window frame ask before typed input is thrown away.

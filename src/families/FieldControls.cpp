@@ -22,9 +22,10 @@ QList<QRadioButton*> itemsOf(QWidget* control)
 
 } // namespace
 
-void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry)
+bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry)
 {
     list->clear();
+    bool filled = true;
     try {
         db::Query query(DataModules::current().module3().IBTransaction1, source.sql);
         query.execute();
@@ -40,8 +41,10 @@ void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QStri
         }
     } catch (const db::Error&) {
         // The list keeps what was read; the editor stays usable.
+        filled = false;
     }
     list->addItem(blankEntry);
+    return filled;
 }
 
 void selectValue(QComboBox* list, const QString& value)

@@ -3,11 +3,8 @@
 #include "core/KurzinfoTypes.h"
 #include "core/types/KrankenkasseType.h"
 #include "core/types/PatientType.h"
-#include "data/DataModules.h"
-#include "data/firebird/DbError.h"
-#include "data/firebird/Query.h"
-#include "evaluation/kurzinfo/TKurzinfoForm.h"
-#include "families/FieldControls.h"
+#include "evaluation/kurzinfo/DetailsButton.h"
+#include "families/ListButtons.h"
 #include "families/RecordCommands.h"
 #include "medical/births/GeburtContext.h"
 #include "medical/births/TGeburtNeuForm.h"
@@ -15,8 +12,6 @@
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -71,14 +66,18 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     : EditorWindow(patientType(), parent)
 {
     setObjectName(QStringLiteral("PatientNeuForm"));
-    auto* details = sideButton("SpeedButton2", QStringLiteral("Anzeigen von Details für diesen Eintrag"),
-                               QStyle::SP_FileDialogInfoView, this);
-    addBeside(QStringLiteral("ComboBox5"), details);
-    connect(details, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton2Click);
-    auto* newInsurer = sideButton("SpeedButton3", QStringLiteral("Neue Krankenkasse erfassen"),
-                                  QStyle::SP_FileDialogNewFolder, this);
-    addBeside(QStringLiteral("ComboBox5"), newInsurer);
-    connect(newInsurer, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton3Click);
+    addDetailsButton(*this, QStringLiteral("ComboBox5"), "SpeedButton2", KurzinfoKind::Krankenkasse,
+                     QStringLiteral("Anzeigen von Details für diesen Eintrag"));
+    QToolButton* newInsurer = listbuttons::addNew(
+        *this, QStringLiteral("ComboBox5"), "SpeedButton3", QStringLiteral("Neue Krankenkasse erfassen"),
+        [this] {
+            RecordContext& insurer = kkContext();
+            insurer.modus = 0;
+            insurer.id = 0;
+            TKKNeuForm editor(this);
+            modal::exec(editor);
+        },
+        QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));
     auto* file = sideButton("SpeedButton4", QStringLiteral("Pfad und Datei suchen"), QStyle::SP_DirOpenIcon, this);
     addBeside(QStringLiteral("Edit2"), file);
     connect(file, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton4Click);
@@ -100,48 +99,6 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
 bool TPatientNeuForm::mayCreate() const
 {
     return context().listeAlle;
-}
-
-void TPatientNeuForm::SpeedButton2Click()
-{
-    KurzinfoExchange exchange;
-    exchange.typ = int(KurzinfoKind::Krankenkasse);
-    exchange.id = fieldcontrols::chosenKey(*qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")))).left(25);
-    showKurzinfo(exchange, this);
-}
-
-void TPatientNeuForm::SpeedButton3Click()
-{
-    auto* insurers = qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")));
-    const QString previous = fieldcontrols::chosenKey(*insurers);
-    qint32 created = 0;
-    {
-        RecordContext& insurer = kkContext();
-        insurer.modus = 0;
-        insurer.id = 0;
-        TKKNeuForm editor(this);
-        modal::exec(editor);
-        created = editor.storedId();
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    insurers->clear();
-    try {
-        db::Query rows(DataModules::current().module3().IBTransaction1,
-                       QStringLiteral("select KASSENAME, KIDNR from KRANKENKASSE order by KASSENAME"));
-        rows.execute();
-        while (rows.next())
-            fieldcontrols::addLinkEntry(insurers, rows.text("KASSENAME"), rows.text("KIDNR"));
-    } catch (const db::Error&) {
-        QApplication::restoreOverrideCursor();
-        dialogs::message(this, QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    insurers->addItem(type().blankEntry);
-    // The insurer just captured, or else the one chosen before; never silently none.
-    const int found = fieldcontrols::lastEntryWithKey(*insurers, created > 0 ? QString::number(created) : previous);
-    const int index = found >= 0 ? found : insurers->count() - 1;
-    insurers->setCurrentIndex(index);
-    QApplication::restoreOverrideCursor();
 }
 
 void TPatientNeuForm::GeburtsdatenClick()
