@@ -8,6 +8,7 @@ namespace report {
 enum class Format {
     Text,
     Decimal2, // "1234,50": two decimals with a decimal comma
+    Hundredths, // an amount stored as hundredths: 1250 prints "12,50"
     Date,     // dd.MM.yyyy
 };
 

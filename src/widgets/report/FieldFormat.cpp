@@ -5,7 +5,8 @@
 namespace report {
 namespace {
 
-QString decimal2(const QString& text)
+// divisor: 100 for a value stored as hundredths.
+QString decimal2(const QString& text, double divisor = 1)
 {
     QString number = text.trimmed();
     number.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -13,7 +14,7 @@ QString decimal2(const QString& text)
     const double value = number.toDouble(&ok);
     if (!ok)
         return text;
-    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::number(value / divisor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString date(const QString& text)
@@ -35,6 +36,8 @@ QString formatValue(const QString& text, Format format)
     switch (format) {
     case Format::Decimal2:
         return decimal2(text);
+    case Format::Hundredths:
+        return decimal2(text, 100);
     case Format::Date:
         return date(text);
     case Format::Text:

@@ -55,6 +55,8 @@ private slots:
         QTest::newRow("hundredths") << "(cast(1250 as numeric(18,2))/100)" << CellFormat::Decimal2 << "12,50";
         QTest::newRow("hundredths negative") << "(cast(-5 as numeric(18,2))/100)" << CellFormat::Decimal2 << "-0,05";
         QTest::newRow("integer gets decimals") << "7" << CellFormat::Decimal2 << "7,00";
+        QTest::newRow("stored hundredths") << "cast(1990 as numeric(18,2))" << CellFormat::Hundredths << "19,90";
+        QTest::newRow("stored hundredths, cents") << "-5" << CellFormat::Hundredths << "-0,05";
         QTest::newRow("rounds once, half up") << "cast(0.1249 as numeric(18,4))" << CellFormat::Decimal2 << "0,12";
         QTest::newRow("rounds half away from zero") << "cast(-2.345 as numeric(18,3))" << CellFormat::Decimal2
                                                     << "-2,35";
