@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
@@ -387,6 +388,20 @@ private slots:
         const QStringList picture = lines.last().simplified().split(QLatin1Char(' '));
         QCOMPARE(picture.value(3), QStringLiteral("400")); // width and height of the picture printed
         QCOMPARE(picture.value(4), QStringLiteral("300"));
+    }
+
+    void windowsAreLaidOutCleanly()
+    {
+        const QString path = writeFile(m_files, QStringLiteral("knie.jpg"), encoded(testPicture(120, 80), "JPG"));
+        TBildAnsehenForm pictureFile(path, title);
+        TDocForm document;
+        TViewForm picture;
+        for (QDialog* window : std::initializer_list<QDialog*> { &pictureFile, &document, &picture }) {
+            window->show();
+            testsupport::settleLayout(*window);
+            const QStringList faults = testsupport::layoutFaults(*window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        }
     }
 
 private:
