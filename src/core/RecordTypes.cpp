@@ -1,6 +1,7 @@
 #include "RecordTypes.h"
 
 #include "types/AnsprPartnType.h"
+#include "types/ArzneiType.h"
 #include "types/ArztType.h"
 #include "types/HerstellerType.h"
 #include "types/KrankenhausType.h"
@@ -12,7 +13,7 @@
 const std::vector<const RecordType*>& recordTypes()
 {
     static const std::vector<const RecordType*> types {
-        &ansprPartnType(), &arztType(),    &herstellerType(), &khType(),
+        &ansprPartnType(), &arzneiType(), &arztType(),    &herstellerType(), &khType(),
         &kkType(), &lieferantType(), &patientType(), &therapeutType(),
     };
     return types;

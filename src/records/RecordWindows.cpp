@@ -8,12 +8,14 @@
 #include "krankenkasse/KrankenkasseWindows.h"
 #include "lieferant/LieferantWindows.h"
 #include "lookups/LookupWindows.h"
+#include "medical/arznei/ArzneiWindows.h"
 #include "patient/PatientWindows.h"
 #include "therapeut/TherapeutWindows.h"
 
 void registerRecordWindows(CommandTable& table)
 {
     registerAnsprPartnWindows(table);
+    registerArzneiWindows(table);
     registerArztWindows(table);
     registerBenutzerWindows(table);
     registerHerstellerWindows(table);

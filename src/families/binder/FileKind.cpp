@@ -47,7 +47,7 @@ FileBinding::FileBinding(const EditorField& field, QPlainTextEdit* path, QWidget
     });
     QObject::connect(m_show, &QAbstractButton::clicked, m_path, [this] {
         if (m_showStored && !m_loadedPath.isEmpty() && this->path() == m_loadedPath)
-            m_showStored();
+            m_showStored(m_loadedKind);
         else
             attachedfile::show(m_path->window(), this->path());
     });
@@ -61,7 +61,7 @@ QString FileBinding::path() const
 
 QStringList FileBinding::readColumns() const
 {
-    return { field().column, field().file.flagColumn };
+    return { field().column, field().file.flagColumn, field().file.kindColumn };
 }
 
 QStringList FileBinding::columns() const
@@ -76,6 +76,7 @@ void FileBinding::fill(const db::Query& row)
 {
     m_path->setPlainText(row.text(field().file.flagColumn) == QLatin1String("J") ? row.text(field().column) : QString());
     m_loadedPath = path();
+    m_loadedKind = row.isNull(field().file.kindColumn) ? 0 : int(row.integer(field().file.kindColumn));
     m_loaded = true;
     showAttachment();
 }
