@@ -88,6 +88,7 @@ struct EditorField {
     QStringList entries;                        // FixedList, IndexChoice: the fixed entries
     numbers::HundredthsForm hundredths = numbers::HundredthsForm::Amount;
     bool emptyIsZero = false;                   // Integer: an empty field stores 0
+    bool todayWhenCleared = false;              // Date: a cleared field shows today
     AttachedFileBinding file;                   // File
     // Layout only: the tab page (empty: above the tabs), the titled box within the pane,
     // the unit right of the control, the label above instead of left of it, and the
@@ -173,6 +174,15 @@ struct PatientBinding {
     bool isBound() const { return !selectFrom.isEmpty(); }
 };
 
+// A list that shows columns of a linked table too. Its columns, orders and conditions are
+// written qualified ("H.KBEREICH", "A.NAME"), since both tables may have a column of the name.
+struct JoinedList {
+    QString selectFrom;    // the select and its join, up to "where"
+    QString deletedColumn; // "H.GELOESCHT"
+    std::vector<std::pair<QString, QString>> aliases; // alias, table: { "H", "HAUSAPOTHEKE" }
+    bool isJoined() const { return !selectFrom.isEmpty(); }
+};
+
 // Whose records a patient-bound list shows now.
 struct PatientScope {
     bool all = false;
@@ -203,9 +213,12 @@ struct RecordType {
     QString listError; // "FEHLER: Die Ärzte-Daten können nicht angezeigt werden!"
     QString reloadCaption = QStringLiteral("Alle Daten\n&neu anzeigen");
     QString searchButton = QStringLiteral("BitBtn2"); // some overviews name it "SpeedButton3"
+    QString changeButton = QStringLiteral("BitBtn4");
+    QString deleteButton = QStringLiteral("BitBtn3");
     std::optional<int> reviewColour; // as the colour number $BBGGRR; none: the usual review colour
     bool doubleClickEdits = false;
     PatientBinding patientBinding;
+    JoinedList joinedList;
 
     // Editor
     std::array<QString, 3> editorCaptions; // modes 0, 1, 2
@@ -228,7 +241,7 @@ struct RecordType {
     std::vector<Criterion> criteria;
     QString searchStartField; // the criterion the focus starts in; empty: the first
     QString defaultSearchOrder;
-    QString nothingEntered; // "Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet."
+    QString nothingEntered; // "Sie haben KEIN Feld ausgefüllt, ..."; empty: closes without a message
 
     // Print list
     QString printTitle;

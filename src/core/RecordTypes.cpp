@@ -3,6 +3,7 @@
 #include "types/AnsprPartnType.h"
 #include "types/ArzneiType.h"
 #include "types/ArztType.h"
+#include "types/HausapoType.h"
 #include "types/HerstellerType.h"
 #include "types/KrankenhausType.h"
 #include "types/KrankenkasseType.h"
@@ -13,7 +14,7 @@
 const std::vector<const RecordType*>& recordTypes()
 {
     static const std::vector<const RecordType*> types {
-        &ansprPartnType(), &arzneiType(), &arztType(),    &herstellerType(), &khType(),
+        &ansprPartnType(), &arzneiType(), &arztType(),    &hausapoType(), &herstellerType(), &khType(),
         &kkType(), &lieferantType(), &patientType(), &therapeutType(),
     };
     return types;

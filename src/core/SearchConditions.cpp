@@ -102,6 +102,15 @@ ListStatement listStatement(const RecordType& type, const SearchCondition& condi
         statement.sql = QStringLiteral("%1 where %2 order by %3").arg(binding.selectFrom, where, order);
         return statement;
     }
+    if (type.joinedList.isJoined()) {
+        QString where = type.joinedList.deletedColumn + QStringLiteral("='N'");
+        if (!condition.isEmpty()) {
+            where += QStringLiteral(" and (%1)").arg(condition.sql());
+            statement.values = condition.values;
+        }
+        statement.sql = QStringLiteral("%1 where %2 order by %3").arg(type.joinedList.selectFrom, where, order);
+        return statement;
+    }
     const QString columns = type.listedColumns().join(QStringLiteral(", "));
     if (condition.isEmpty()) {
         statement.sql =

@@ -59,11 +59,14 @@ void OverviewWindow::buildWindow()
     m_grid = frame.grid;
     m_navigator = frame.navigator;
     QHBoxLayout* bar = frame.bar;
+    m_bar = bar;
     QToolButton* close = frame.close;
     m_change = pushButton("BitBtn4", QStringLiteral("Ändern"), QStringLiteral("Ändert einen ausgewählten Datensatz"),
                           m_panel);
     m_delete = pushButton("BitBtn3", QStringLiteral("Löschen"), QStringLiteral("Löscht einen ausgewählten Datensatz"),
                           m_panel);
+    m_change->setObjectName(m_type.changeButton);
+    m_delete->setObjectName(m_type.deleteButton);
     bar->addWidget(m_change);
     bar->addWidget(m_delete);
     bar->addSpacing(12);
@@ -170,6 +173,16 @@ void OverviewWindow::showFirstList()
     m_sort->setCurrentIndex(0);
     m_sort->blockSignals(false);
     applyChosenSort();
+}
+
+bool OverviewWindow::loadWhere(const SearchCondition& condition)
+{
+    return load(listStatement(m_type, condition, m_type.defaultOrder, scope()));
+}
+
+void OverviewWindow::addBarButton(QPushButton* button)
+{
+    m_bar->insertWidget(m_bar->indexOf(m_print), button);
 }
 
 bool OverviewWindow::load(const ListStatement& statement)

@@ -9,6 +9,7 @@
 class DataGrid;
 class DbNavigator;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -55,6 +56,10 @@ protected:
     // Loads the statement into the grid; on failure the list is emptied and the type's
     // error message shown. True when loaded.
     bool load(const ListStatement& statement);
+    // The list in the type's default order, narrowed by the condition.
+    bool loadWhere(const SearchCondition& condition);
+    // Adds a button to the top bar, before the print button.
+    void addBarButton(QPushButton* button);
     void finishCreation();
     // A window shown before its creation was finished finishes it first, so none is ever
     // seen half built.
@@ -83,5 +88,6 @@ private:
     QPushButton* m_delete;
     QPushButton* m_change;
     QToolButton* m_print;
+    QHBoxLayout* m_bar = nullptr;
     bool m_created = false;
 };

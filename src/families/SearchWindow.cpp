@@ -185,7 +185,8 @@ void SearchWindow::startSearch()
         }
     }
     if (condition.isEmpty()) {
-        dialogs::message(this, m_type.nothingEntered);
+        if (!m_type.nothingEntered.isEmpty())
+            dialogs::message(this, m_type.nothingEntered);
         accept();
         return;
     }

@@ -3,6 +3,7 @@
 #include "ansprechpartner/AnsprPartnWindows.h"
 #include "arzt/ArztWindows.h"
 #include "benutzer/BenutzerWindows.h"
+#include "hausapotheke/HausapoWindows.h"
 #include "hersteller/HerstellerWindows.h"
 #include "krankenhaus/KrankenhausWindows.h"
 #include "krankenkasse/KrankenkasseWindows.h"
@@ -18,6 +19,7 @@ void registerRecordWindows(CommandTable& table)
     registerArzneiWindows(table);
     registerArztWindows(table);
     registerBenutzerWindows(table);
+    registerHausapoWindows(table);
     registerHerstellerWindows(table);
     registerKrankenhausWindows(table);
     registerKrankenkasseWindows(table);

@@ -92,6 +92,20 @@ class TestListIndexes : public QObject {
         return absent;
     }
 
+    // A joined list names the other table's columns by its alias.
+    QStringList missing(const RecordType& type, const QStringList& columns, bool ascending)
+    {
+        QStringList absent;
+        for (const QString& column : columns) {
+            QString table = type.table;
+            for (const auto& [alias, aliased] : type.joinedList.aliases)
+                if (column.startsWith(alias + QLatin1Char('.')))
+                    table = aliased;
+            absent << missing(table, { column }, ascending);
+        }
+        return absent;
+    }
+
 private slots:
     void recordLists_data()
     {
@@ -106,7 +120,7 @@ private slots:
         QFETCH(int, index);
         const RecordType& type = *recordTypes()[std::size_t(index)];
         QStringList absent =
-            missing(type.table, type.orderColumns(), true) + missing(type.table, filterColumns(type), false);
+            missing(type, type.orderColumns(), true) + missing(type, filterColumns(type), false);
         absent.removeDuplicates();
         QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("no index for ") + absent.join(QStringLiteral(", "))));
     }

@@ -30,7 +30,7 @@ StoredValues DateBinding::values(int) const
 
 void DateBinding::clear()
 {
-    if (field().kind == FieldKind::CaptureDate)
+    if (field().kind == FieldKind::CaptureDate || field().todayWhenCleared)
         m_date->setDate(Clock::today());
     else
         m_date->clear();
