@@ -1,6 +1,6 @@
 // Opens the document window "Dokumentenanzeige" on a literature record whose document is a
 // 20 MB text stored deflated (a): from creating the window until the whole text is in its
-// editor and the first screen is painted. Against it (b) zlib alone inflates the same blob
+// view and the first screen is painted. Against it (b) zlib alone inflates the same blob
 // into a buffer of the known size. Alternately for several rounds; prints the medians, where
 // (a) spends its time, the ratio a/b and the peak memory.
 //   bench_document_window [ROUNDS]      builds a scratch database in a temporary folder
@@ -12,11 +12,11 @@
 #include "data/firebird/Query.h"
 #include "medical/viewers/StoredFileViewers.h"
 #include "medical/viewers/ViewerSources.h"
+#include "widgets/LargeTextView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <stdexcept>
@@ -64,12 +64,23 @@ protected:
 };
 
 struct Opened {
-    double loadedMs = 0; // the window built and the text in its editor
+    double loadedMs = 0; // the window built and the text in its view
     double paintedMs = 0;
-    qsizetype characters = 0;
+    bool whole = false; // every line of the document shown as it is
 };
 
-Opened openDocument(QApplication& app, qint32 id)
+// Line by line, so that checking takes no memory that would count as the window's.
+bool showsWhole(const LargeTextView& view, const QByteArray& text)
+{
+    qsizetype line = 0;
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf("\r\n"); end >= 0; start = end + 2, end = text.indexOf("\r\n", start))
+        if (line >= view.lineCount() || view.line(line++) != QLatin1StringView(text.constData() + start, end - start))
+            return false;
+    return line + 1 == view.lineCount() && view.line(line) == QLatin1StringView(text.constData() + start, text.size() - start);
+}
+
+Opened openDocument(QApplication& app, qint32 id, const QByteArray& text)
 {
     Opened result;
     QElapsedTimer timer;
@@ -78,13 +89,13 @@ Opened openDocument(QApplication& app, qint32 id)
     if (!window.LoadStoredDocument(viewersource::Literatur, id))
         throw std::runtime_error("the document did not load");
     result.loadedMs = timer.nsecsElapsed() / 1e6;
-    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto* memo = window.findChild<LargeTextView*>(QStringLiteral("Memo1"));
     PaintWatch watch(memo->viewport());
     window.show();
     while (!watch.painted)
         app.processEvents(QEventLoop::WaitForMoreEvents);
     result.paintedMs = timer.nsecsElapsed() / 1e6;
-    result.characters = memo->document()->characterCount();
+    result.whole = showsWhole(*memo, text);
     return result;
 }
 
@@ -129,10 +140,9 @@ int main(int argc, char* argv[])
 
     std::vector<double> loaded, painted, bare, read;
     for (int round = 0; round < rounds; ++round) {
-        const Opened opened = openDocument(app, id);
-        // CR LF become one line break in the editor; one character more for the document's end.
-        if (opened.characters != text.size() - text.count('\n') + 1)
-            throw std::runtime_error("the editor does not hold the whole document");
+        const Opened opened = openDocument(app, id, text);
+        if (!opened.whole)
+            throw std::runtime_error("the view does not hold the whole document");
         loaded.push_back(opened.loadedMs);
         painted.push_back(opened.paintedMs);
         QElapsedTimer timer;
@@ -148,7 +158,7 @@ int main(int argc, char* argv[])
     }
     const double a = benchsupport::median(painted);
     const double b = benchsupport::median(bare);
-    out << QStringLiteral("window: text in the editor %1 ms, first screen painted %2 ms\n")
+    out << QStringLiteral("window: text in the view %1 ms, first screen painted %2 ms\n")
                .arg(benchsupport::median(loaded), 0, 'f', 1)
                .arg(a, 0, 'f', 1);
     out << QStringLiteral("reading the blob alone %1 ms; bare zlib inflate %2 ms\n")

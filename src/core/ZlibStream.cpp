@@ -2,7 +2,8 @@
 
 #include <zlib.h>
 
-#include <array>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace zlibstream {
@@ -37,27 +38,39 @@ std::variant<QByteArray, Refusal> inflated(const QByteArray& stream, qint64 limi
         return damaged;
     inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
     inflater.avail_in = uInt(stream.size());
-    QByteArray result;
-    std::array<char, 64 * 1024> piece;
+    // Inflating straight into the result spares a copy of every byte. Text deflates to a
+    // third to an eighth of its size, so room for eight times the stream seldom has to
+    // grow. One byte beyond the limit tells a stream that is too large from one that fills
+    // the limit exactly.
+    const qint64 capacity = limit + 1;
+    QByteArray result(qsizetype(std::min<qint64>(capacity, std::max<qint64>(stream.size() * 8, 64 * 1024))),
+                      Qt::Uninitialized);
+    qint64 produced = 0;
     int status = Z_OK;
     while (status == Z_OK) {
-        inflater.next_out = reinterpret_cast<Bytef*>(piece.data());
-        inflater.avail_out = uInt(piece.size());
+        if (produced == result.size())
+            result.resize(qsizetype(std::min<qint64>(capacity, qint64(result.size()) * 2)));
+        const qint64 room = std::min<qint64>(qint64(result.size()) - produced, std::numeric_limits<uInt>::max());
+        inflater.next_out = reinterpret_cast<Bytef*>(result.data() + produced);
+        inflater.avail_out = uInt(room);
         status = inflate(&inflater, Z_NO_FLUSH);
-        const qsizetype produced = qsizetype(piece.size() - inflater.avail_out);
-        if (result.size() + produced > limit) {
+        const qint64 piece = room - qint64(inflater.avail_out);
+        produced += piece;
+        if (produced > limit) {
             inflateEnd(&inflater);
             return Refusal { QStringLiteral("Die gespeicherte Datei ist entpackt größer als %1 MB und wird nicht angezeigt.")
-                                 .arg(limit / (1024 * 1024)) };
+                                 .arg(limit / (1024 * 1024)),
+                             Refusal::TooLarge };
         }
-        result.append(piece.data(), produced);
         // Input used up before the stream's end: the stream was cut short.
-        if (status == Z_BUF_ERROR || (status == Z_OK && inflater.avail_in == 0 && produced == 0))
+        if (status == Z_BUF_ERROR || (status == Z_OK && inflater.avail_in == 0 && piece == 0))
             status = Z_DATA_ERROR;
     }
     inflateEnd(&inflater);
     if (status != Z_STREAM_END)
         return damaged;
+    result.resize(qsizetype(produced));
+    result.squeeze();
     return result;
 }
 

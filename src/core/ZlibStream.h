@@ -17,7 +17,9 @@ bool looksDeflated(const QByteArray& bytes);
 
 // Why a stream could not be inflated, in German for the user.
 struct Refusal {
+    enum Cause { Damaged, TooLarge };
     QString reason;
+    Cause cause = Damaged;
 };
 
 // The inflated bytes, or why not: a damaged stream, or more than limit bytes.

@@ -23,10 +23,10 @@ QByteArray noise(int size)
     return bytes;
 }
 
-bool refused(const std::variant<QByteArray, zlibstream::Refusal>& result)
+bool refused(const std::variant<QByteArray, zlibstream::Refusal>& result, zlibstream::Refusal::Cause cause)
 {
-    return std::holds_alternative<zlibstream::Refusal>(result)
-        && !std::get<zlibstream::Refusal>(result).reason.isEmpty();
+    const auto* refusal = std::get_if<zlibstream::Refusal>(&result);
+    return refusal && refusal->cause == cause && !refusal->reason.isEmpty();
 }
 
 } // namespace
@@ -58,11 +58,11 @@ private slots:
         const QByteArray bomb = zlibstream::deflated(QByteArray(64 * 1024 * 1024, '\0'));
         QVERIFY(bomb.size() < 200 * 1024);
         const auto result = zlibstream::inflated(bomb, 1024 * 1024);
-        QVERIFY(refused(result));
+        QVERIFY(refused(result, zlibstream::Refusal::TooLarge));
         QVERIFY(std::get<zlibstream::Refusal>(result).reason.contains(QLatin1String("1 MB")));
 
         const QByteArray text = document(1000);
-        QVERIFY(refused(zlibstream::inflated(zlibstream::deflated(text), text.size() - 1)));
+        QVERIFY(refused(zlibstream::inflated(zlibstream::deflated(text), text.size() - 1), zlibstream::Refusal::TooLarge));
     }
 
     void refusesADamagedStream_data()
@@ -83,7 +83,7 @@ private slots:
     void refusesADamagedStream()
     {
         QFETCH(QByteArray, stream);
-        QVERIFY(refused(zlibstream::inflated(stream, 64 * 1024 * 1024)));
+        QVERIFY(refused(zlibstream::inflated(stream, 64 * 1024 * 1024), zlibstream::Refusal::Damaged));
     }
 
     void looksDeflated_data()

@@ -10,14 +10,13 @@
 #include "medical/viewers/StoredFileViewers.h"
 #include "medical/viewers/TBildAnsehenForm.h"
 #include "medical/viewers/ViewerSources.h"
+#include "widgets/LargeTextView.h"
 #include "widgets/PictureView.h"
 #include "widgets/SharedPrinter.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -80,7 +79,7 @@ QByteArray latin1Document()
     return text;
 }
 
-// What the editor shows for Latin-1 text with CR LF line ends.
+// What the window shows for Latin-1 text with CR LF line ends.
 QString shownText(const QByteArray& latin1)
 {
     return QString::fromLatin1(latin1).replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -204,10 +203,10 @@ private slots:
         const qint32 id = store(QStringLiteral("LITERATUR"), zlibstream::deflated(text), 2);
         TDocForm viewer;
         QVERIFY(viewer.LoadStoredDocument(viewersource::Literatur, id));
-        auto* memo = find<QPlainTextEdit>(viewer, QStringLiteral("Memo1"));
-        QCOMPARE(memo->toPlainText(), shownText(text));
-        QCOMPARE(memo->blockCount(), 301);
-        QCOMPARE(memo->document()->findBlockByNumber(1).text(),
+        auto* memo = find<LargeTextView>(viewer, QStringLiteral("Memo1"));
+        QCOMPARE(memo->text(), shownText(text));
+        QCOMPARE(memo->lineCount(), 301);
+        QCOMPARE(memo->line(1),
                  QStringLiteral("Abschnitt 2: Gewöhnung an die Einnahme, Übelkeit möglich."));
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Dokumentenanzeige"));
         QVERIFY(memo->font().bold());
@@ -232,8 +231,44 @@ private slots:
         const qint32 id = store(table, text, 2);
         TDocForm viewer;
         QVERIFY(viewer.LoadStoredDocument(source, id));
-        QCOMPARE(find<QPlainTextEdit>(viewer, QStringLiteral("Memo1"))->toPlainText(),
+        QCOMPARE(find<LargeTextView>(viewer, QStringLiteral("Memo1"))->text(),
                  QStringLiteral("Einnahme: morgens 1 Tablette, nicht mit Milch.\nÄrztlich verordnet · Größe S\n"));
+    }
+
+    // A raw text file may begin with two bytes that pass for a zlib header ("x^" does);
+    // a real stream that grows too large is refused whatever the source.
+    void showsARawTextThatOnlyLooksDeflated_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        const QByteArray raw("x^2 + y^2: Abstand der Messpunkte\r\nGr\xF6\xDF" "e in mm\r\n");
+        const QString text = QStringLiteral("x^2 + y^2: Abstand der Messpunkte\nGr\u00F6\u00DFe in mm\n");
+        const QString damaged = QStringLiteral("Die gespeicherte Datei ist beschädigt und kann nicht angezeigt werden.");
+        const QByteArray bomb = zlibstream::deflated(QByteArray(257 * 1024 * 1024, ' '), 1);
+        const QString tooLarge = QStringLiteral("Die gespeicherte Datei ist entpackt größer als 256 MB und wird nicht angezeigt.");
+        QTest::newRow("medication") << int(viewersource::Arznei) << "ARZNEI" << raw << text << QString();
+        QTest::newRow("medication editor") << int(viewersource::ArzneiEditor) << "ARZNEI" << raw << text << QString();
+        QTest::newRow("device") << int(viewersource::Geraete) << "GERAETE" << raw << text << QString();
+        QTest::newRow("device editor") << int(viewersource::GeraeteEditor) << "GERAETE" << raw << text << QString();
+        QTest::newRow("literature is always deflated") << int(viewersource::Literatur) << "LITERATUR" << raw << QString() << damaged;
+        QTest::newRow("device, too large inflated") << int(viewersource::Geraete) << "GERAETE" << bomb << QString() << tooLarge;
+    }
+    void showsARawTextThatOnlyLooksDeflated()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, table);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QVERIFY(zlibstream::looksDeflated(bytes));
+        const qint32 id = store(table, bytes, 2);
+        TDocForm viewer;
+        QCOMPARE(viewer.LoadStoredDocument(source, id), message.isEmpty());
+        QCOMPARE(find<LargeTextView>(viewer, QStringLiteral("Memo1"))->text(), shown);
+        QCOMPARE((*m_dialogs)->messages(), message.isEmpty() ? QStringList() : QStringList { message });
     }
 
     void refusesWhatCannotBeShownAsADocument_data()
@@ -260,7 +295,7 @@ private slots:
         const qint32 id = store(QStringLiteral("LITERATUR"), bytes, 2);
         TDocForm viewer;
         QVERIFY(!viewer.LoadStoredDocument(source, id));
-        QVERIFY(find<QPlainTextEdit>(viewer, QStringLiteral("Memo1"))->toPlainText().isEmpty());
+        QVERIFY(find<LargeTextView>(viewer, QStringLiteral("Memo1"))->text().isEmpty());
         QCOMPARE((*m_dialogs)->messages(), message.isEmpty() ? QStringList() : QStringList { message });
     }
 
@@ -272,7 +307,7 @@ private slots:
         QString shownDocument;
         (*m_modal)->then([&](QDialog& window) { shownSize = shownPicture(window).size(); });
         (*m_modal)->then([&](QDialog& window) {
-            shownDocument = find<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText();
+            shownDocument = find<LargeTextView>(window, QStringLiteral("Memo1"))->text();
             press(window, QStringLiteral("SpeedButton1"));
             QVERIFY(!window.isVisible());
         });

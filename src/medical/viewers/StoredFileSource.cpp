@@ -10,7 +10,7 @@ namespace {
 
 constexpr Location medication { "ARZNEI", "ANIDNR", "BILD" };
 constexpr Location device { "GERAETE", "GIDNR", "BILD" };
-constexpr Location literature { "LITERATUR", "LTIDNR", "TEXT" };
+constexpr Location literature { "LITERATUR", "LTIDNR", "TEXT", true };
 
 } // namespace
 

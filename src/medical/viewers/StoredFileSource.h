@@ -11,6 +11,9 @@ struct Location {
     const char* table;
     const char* key;
     const char* blob; // the file's bytes; BILDTYP beside it says its kind
+    // Literature keeps its documents deflated; medications and devices keep a text file's
+    // bytes as they were chosen.
+    bool alwaysDeflated = false;
 };
 
 // Medications and devices keep pictures; literature keeps only documents.

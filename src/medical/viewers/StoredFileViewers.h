@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class PictureView;
-class QPlainTextEdit;
+class LargeTextView;
 
 // The windows that show a file stored in a record (a medication's, a device's or a work of
 // literature's). The opener passes the source (viewersource) and the record's key; nothing
@@ -34,7 +34,7 @@ public:
     bool LoadStoredDocument(int anzeigeQuelle, qint32 recordId);
 
 private:
-    QPlainTextEdit* m_memo;
+    LargeTextView* m_memo;
 };
 
 namespace storedfile {

@@ -6,10 +6,10 @@
 #include "data/firebird/DbError.h"
 #include "families/ListFrame.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LargeTextView.h"
 #include "widgets/Look.h"
 
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,13 +38,11 @@ TDocForm::TDocForm(QWidget* parent)
     bar->addWidget(close);
     bar->addStretch();
 
-    m_memo = new QPlainTextEdit(this);
+    // Read-only: nothing typed into the document was ever saved.
+    m_memo = new LargeTextView(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Typing is allowed but never saved, so there is nothing to undo for.
-    m_memo->setUndoRedoEnabled(false);
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     m_memo->setFont(font);
@@ -81,17 +79,20 @@ bool TDocForm::LoadStoredDocument(int anzeigeQuelle, qint32 recordId)
         dialogs::message(this, QStringLiteral("Es ist keine Datei vorhanden."));
         return false;
     }
-    // Literature keeps its documents deflated; medications and devices keep a text file's
-    // bytes as they were chosen.
     if (zlibstream::looksDeflated(bytes)) {
         auto inflated = zlibstream::inflated(bytes, documentLimit);
         if (const auto* refusal = std::get_if<zlibstream::Refusal>(&inflated)) {
-            dialogs::message(this, refusal->reason);
-            return false;
+            // A raw text file may start with two bytes that pass for a zlib header; only a
+            // real stream grows too large.
+            const bool rawText = refusal->cause == zlibstream::Refusal::Damaged && !location->alwaysDeflated;
+            if (!rawText) {
+                dialogs::message(this, refusal->reason);
+                return false;
+            }
+        } else {
+            bytes = std::move(std::get<QByteArray>(inflated));
         }
-        bytes = std::move(std::get<QByteArray>(inflated));
     }
-    // One call for the whole text: the editor lays out only the lines in sight.
-    m_memo->setPlainText(QString::fromLatin1(bytes));
+    m_memo->setLatin1(std::move(bytes));
     return true;
 }
