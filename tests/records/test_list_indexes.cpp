@@ -106,6 +106,17 @@ class TestListIndexes : public QObject {
         return absent;
     }
 
+    // A joined list's own table drives the join, so that every row shows even when its
+    // linked record is gone; an order by a linked column is then sorted, over the list's
+    // own (small) table.
+    static bool ownColumn(const RecordType& type, const QString& column)
+    {
+        for (const auto& [alias, table] : type.joinedList.aliases)
+            if (column.startsWith(alias + QLatin1Char('.')))
+                return table == type.table;
+        return true;
+    }
+
 private slots:
     void recordLists_data()
     {
@@ -138,6 +149,8 @@ private slots:
         everyone.all = true;
         QStringList sorted;
         for (const QString& order : type.orderColumns()) {
+            if (!ownColumn(type, order))
+                continue;
             db::Query list(m_db.transaction, listStatement(type, {}, order, everyone).sql);
             const QString plan = list.plan();
             if (plan.contains(QLatin1String("SORT")) || !plan.contains(QLatin1String(" ORDER ")))

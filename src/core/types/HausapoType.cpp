@@ -58,7 +58,7 @@ RecordType describe()
     type.context = &context;
     type.joinedList = { QStringLiteral("select H.HAIDNR, H.ANIDNR, A.NAME, H.KAUFDATUM, H.VERFALLDATUM, "
                                        "H.WOBEIPACKINFO, H.ENTSORGT, H.KBEREICH "
-                                       "from HAUSAPOTHEKE H join ARZNEI A on (H.ANIDNR = A.ANIDNR)"),
+                                       "from HAUSAPOTHEKE H left join ARZNEI A on (H.ANIDNR = A.ANIDNR)"),
                         QStringLiteral("H.GELOESCHT"),
                         { { QStringLiteral("H"), QStringLiteral("HAUSAPOTHEKE") },
                           { QStringLiteral("A"), QStringLiteral("ARZNEI") } } };
