@@ -9,6 +9,7 @@ enum class Format {
     Text,
     Decimal2, // "1234,50": two decimals with a decimal comma
     Date,     // dd.MM.yyyy
+    Hundredths, // an amount stored as the value times 100, printed "19,90"
 };
 
 // One column of a printed record list.
@@ -19,6 +20,7 @@ struct ListColumn {
     double width = 30; // mm
     Qt::Alignment alignment = Qt::AlignLeft;
     Format format = Format::Text;
+    QString unit = {}; // printed after a value, with a blank: "19,90 €"
 };
 
 } // namespace report

@@ -39,17 +39,22 @@ enum class FieldKind {
 };
 
 // The columns and companion controls of an attached file. The path field is the field's
-// control and column.
+// control and column; without a column the path is only the way to choose a file, and a
+// stored file stays while no other is chosen.
 struct AttachedFileBinding {
     QString kindColumn;  // the file kind by extension (2 text, 3 bitmap, 4 JPEG); NULL for others
     QString flagColumn;  // "J" while a file is attached
     QString bytesColumn; // empty: only the path is stored; else the file's bytes, written
                          // only when another file was chosen
-    QString box;         // the check box that attaches (a click opens the file dialog) and removes
+    QString box;         // the check box that attaches (a click opens the file dialog) and
+                         // removes; empty: none, the file button alone chooses
     QString chooseButton;
     QString showButton;
     QString chooseHint;
     QString dialogTitle;
+    QString showCaption = QStringLiteral("Bild anzeigen");
+    QString chooseMessage = {}; // shown before the file dialog that the box opens
+    bool deflate = false;  // the bytes are stored as a zlib stream
 };
 
 // Where a drop-down list's entries come from: a select read on the scratch query, and
@@ -143,11 +148,16 @@ struct Criterion {
 
 // Some editors look the entered record up before they ask to save: when no stored row has
 // the same values (ignoring case), every listed date field must be filled.
+// Others warn of a stored row with the same values: the message, then the question asked
+// instead of the save question; their dates are checked after the user said Yes.
 struct DuplicateCheck {
     QString sql;             // reads the compared columns of all rows; empty: always check the dates
     QStringList columns;     // compared columns ...
     QStringList controls;    // ... with these fields
     QStringList dateControls;
+    QString foundMessage = {};
+    QString foundQuestion = {}; // empty: the lookup only decides whether the dates are checked
+    bool isWarning() const { return !foundQuestion.isEmpty(); }
 };
 
 // A list whose records belong to patients. Without the area's right it shows only the
@@ -193,12 +203,14 @@ struct RecordType {
     std::optional<int> reviewColour; // as the colour number $BBGGRR; none: the usual review colour
     bool doubleClickEdits = false;
     PatientBinding patientBinding;
+    QString gridName = QStringLiteral("DBAdvStringGrid1");
+    bool colouredRows = true; // even rows and the clicked row are coloured
 
     // Editor
     std::array<QString, 3> editorCaptions; // modes 0, 1, 2
     std::vector<EditorField> fields;
     SaveQuestion saveQuestion = SaveQuestion::Meldungsfenster;
-    QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?");
+    QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?"); // empty: close after saving
     QString blankEntry;           // the entry that means "none" at the end of every list
     DuplicateCheck duplicate;
     bool insertsGeloescht = true; // the insert lists GELOESCHT and passes "N"

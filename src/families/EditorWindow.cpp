@@ -2,6 +2,7 @@
 
 #include "EditorFrame.h"
 #include "EditorLayout.h"
+#include "FieldControls.h"
 #include "binder/FormBinder.h"
 #include "core/BoundStatements.h"
 #include "core/RecordWrites.h"
@@ -17,7 +18,10 @@
 #include "widgets/fields/AreaCode.h"
 #include "widgets/Look.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
@@ -104,6 +108,17 @@ void EditorWindow::addBeside(const QString& name, QWidget* widget)
         row->second->addWidget(widget);
 }
 
+QToolButton* EditorWindow::addToolButton(const QString& beside, const char* name, const QString& hint,
+                                         QStyle::StandardPixmap icon)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setIcon(style()->standardIcon(icon));
+    addBeside(beside, button);
+    return button;
+}
+
 void EditorWindow::addButton(QPushButton* button)
 {
     m_buttons->insertWidget(1, button);
@@ -125,6 +140,44 @@ void EditorWindow::setText(const QString& name, const QString& value)
 {
     if (FieldBinding* binding = m_binder->find(name))
         binding->setText(value);
+}
+
+FieldBinding* EditorWindow::binding(const QString& name) const
+{
+    return m_binder->find(name);
+}
+
+void EditorWindow::setFieldVisible(const QString& name, bool visible)
+{
+    const auto row = m_rows.find(name);
+    if (row == m_rows.end())
+        return;
+    for (QFormLayout* form : findChildren<QFormLayout*>()) {
+        if (form->indexOf(row->second) >= 0) {
+            form->setRowVisible(row->second, visible);
+            return;
+        }
+    }
+}
+
+bool EditorWindow::refillList(const QString& name, const QString& key)
+{
+    const FieldBinding* bound = m_binder->find(name);
+    auto* list = qobject_cast<QComboBox*>(control(name));
+    if (!bound || !list)
+        return false;
+    const QString previous = fieldcontrols::chosenKey(*list);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool read = fieldcontrols::fill(list, bound->field().list, bound->field().kind, m_type.blankEntry);
+    QApplication::restoreOverrideCursor();
+    // The record just captured, or else the one chosen before; never silently another.
+    if (const int found = fieldcontrols::lastEntryWithKey(*list, key); found >= 0)
+        list->setCurrentIndex(found);
+    else if (!previous.isEmpty())
+        fieldcontrols::selectKey(list, previous);
+    else
+        list->setCurrentIndex(list->count() - 1);
+    return read;
 }
 
 void EditorWindow::loadRecord()
@@ -162,30 +215,30 @@ void EditorWindow::end()
     QDialog::reject();
 }
 
-bool EditorWindow::lookupAndDateCheck()
+std::optional<bool> EditorWindow::duplicateFound()
 {
     const DuplicateCheck& check = m_type.duplicate;
-    if (check.dateControls.isEmpty())
-        return true;
-    bool found = false;
-    if (!check.sql.isEmpty()) {
-        try {
-            db::Query rows(DataModules::current().module3().IBTransaction1, check.sql);
-            rows.execute();
-            while (!found && rows.next()) {
-                found = true;
-                for (int i = 0; i < check.columns.size(); ++i)
-                    found = found
-                        && rows.text(check.columns.at(i)).compare(text(check.controls.at(i)), Qt::CaseInsensitive) == 0;
-            }
-        } catch (const db::Error& error) {
-            dialogs::message(this, databaseFailureMessage(error));
-            return false;
+    try {
+        db::Query rows(DataModules::current().module3().IBTransaction1, check.sql);
+        rows.execute();
+        while (rows.next()) {
+            bool found = true;
+            for (int i = 0; i < check.columns.size(); ++i)
+                found = found
+                    && rows.text(check.columns.at(i)).compare(text(check.controls.at(i)), Qt::CaseInsensitive) == 0;
+            if (found)
+                return true;
         }
+        return false;
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+        return std::nullopt;
     }
-    if (found)
-        return true;
-    for (const QString& date : check.dateControls) {
+}
+
+bool EditorWindow::datesEntered()
+{
+    for (const QString& date : m_type.duplicate.dateControls) {
         if (text(date) == QStringLiteral("  .  .    ")) {
             dialogs::message(this, QStringLiteral("Bitte geben Sie ein Datum ein."));
             return false;
@@ -194,25 +247,45 @@ bool EditorWindow::lookupAndDateCheck()
     return true;
 }
 
+bool EditorWindow::confirmSave()
+{
+    const DuplicateCheck& check = m_type.duplicate;
+    bool found = false;
+    if (!check.sql.isEmpty() && (check.isWarning() || !check.dateControls.isEmpty())) {
+        const std::optional<bool> lookedUp = duplicateFound();
+        if (!lookedUp)
+            return false;
+        found = *lookedUp;
+    }
+    if (!check.isWarning() && !found && !datesEntered())
+        return false;
+    QString question = QStringLiteral("Wollen Sie die Daten speichern?");
+    if (found && check.isWarning()) {
+        if (!check.foundMessage.isEmpty())
+            dialogs::message(this, check.foundMessage);
+        question = check.foundQuestion;
+    }
+    const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, question)
+                                                                       : dialogs::meldungsfenster(this, question);
+    if (!yes) {
+        dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
+        return false;
+    }
+    return !check.isWarning() || datesEntered();
+}
+
 void EditorWindow::save()
 {
     if (!isEditing())
         return;
     const std::optional<Input> input = collectInput();
-    if (!input || !lookupAndDateCheck())
+    if (!input || !confirmSave())
         return;
-    const QString question = QStringLiteral("Wollen Sie die Daten speichern?");
-    const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, question)
-                                                                       : dialogs::meldungsfenster(this, question);
-    if (!yes) {
-        dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
-        return;
-    }
     if (!storeRecord(*input))
         return;
     m_unsaved.remember();
     dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
-    if (!dialogs::confirm(this, m_type.moreQuestion)) {
+    if (m_type.moreQuestion.isEmpty() || !dialogs::confirm(this, m_type.moreQuestion)) {
         accept();
         return;
     }
@@ -245,7 +318,9 @@ int EditorWindow::columnWidth(const QString& column) const
 std::optional<EditorWindow::Input> EditorWindow::collectInput()
 {
     try {
-        return m_binder->values([this](const QString& column) { return columnWidth(column); });
+        Input input = m_binder->values([this](const QString& column) { return columnWidth(column); });
+        completeInput(input);
+        return input;
     } catch (const fieldcontrols::InputError& error) {
         dialogs::message(this, error.message);
         return std::nullopt;

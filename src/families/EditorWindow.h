@@ -1,21 +1,26 @@
 #pragma once
 
 #include "core/RecordType.h"
+#include "core/RecordWrites.h"
 #include "core/WindowModes.h"
 
 #include "data/firebird/Value.h"
+#include "widgets/Modal.h"
 #include "widgets/UnsavedInput.h"
 
 #include <QDialog>
+#include <QStyle>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class FieldBinding;
 class FormBinder;
 class QHBoxLayout;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 // The editor of a record type: new record (mode 0), change (1) or read-only view (2).
@@ -38,7 +43,7 @@ public:
     // "Daten speichern": checks, asks, stores; then offers to go on with a new record.
     void save();
     // "Alle Felder leeren"
-    void clearFields();
+    virtual void clearFields();
     // Shows the stored record of the context's key.
     void loadRecord();
     // "Be&enden": closes without asking about typed input.
@@ -55,14 +60,38 @@ protected:
     virtual void fieldLeft(const QString& control);
     // Whether this user may create records of the type (the editor may switch to new).
     virtual bool mayCreate() const { return true; }
+    // Adds or changes the values a member derives from others before they are stored.
+    virtual void completeInput(StoredValues& input) const { Q_UNUSED(input); }
 
     QString text(const QString& control) const;
     void setText(const QString& control, const QString& text);
     // Places a widget (a details or file button) right of a field.
     void addBeside(const QString& control, QWidget* widget);
+    // Puts a tool button (details, "new", a file) right of a field and returns it.
+    QToolButton* addToolButton(const QString& beside, const char* name, const QString& hint,
+                               QStyle::StandardPixmap icon);
     // Adds a button to the row of "Daten speichern" and "Be&enden".
     void addButton(QPushButton* button);
     RecordContext& context() const { return m_context; }
+    // The binding of the named field; null when no field names it.
+    FieldBinding* binding(const QString& control) const;
+    // Shows or hides a field with its label and what stands beside it.
+    void setFieldVisible(const QString& control, bool visible);
+    // Reads a link list again, after another editor captured a record for it, and chooses
+    // that record (key), else the one chosen before. False when reading failed; the
+    // entries read stay.
+    bool refillList(const QString& control, const QString& key);
+    // Opens another type's editor for a new record, as a "new" button does; the key of the
+    // record it stored, 0 when none.
+    template <typename Editor>
+    qint32 captureNew(RecordContext& other)
+    {
+        other.modus = 0;
+        other.id = 0;
+        Editor editor(this);
+        modal::exec(editor);
+        return editor.storedId();
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Esc and the window frame ask before typed input is thrown away.
@@ -87,7 +116,11 @@ private:
     void composeAddress(const QString& control);
     void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
-    bool lookupAndDateCheck();
+    // The lookup, the date check and the save question; true when the record is to be stored.
+    bool confirmSave();
+    // Whether a stored row has the entered values (ignoring case); none after a told failure.
+    std::optional<bool> duplicateFound();
+    bool datesEntered();
 
     const RecordType& m_type;
     RecordContext& m_context;

@@ -22,9 +22,10 @@ QList<QRadioButton*> itemsOf(QWidget* control)
 
 } // namespace
 
-void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry)
+bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry)
 {
     list->clear();
+    bool read = true;
     try {
         db::Query query(DataModules::current().module3().IBTransaction1, source.sql);
         query.execute();
@@ -39,9 +40,10 @@ void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QStri
                 list->addItem(text);
         }
     } catch (const db::Error&) {
-        // The list keeps what was read; the editor stays usable.
+        read = false; // the list keeps what was read; the editor stays usable
     }
     list->addItem(blankEntry);
+    return read;
 }
 
 void selectValue(QComboBox* list, const QString& value)

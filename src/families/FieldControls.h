@@ -11,8 +11,8 @@ class QWidget;
 namespace fieldcontrols {
 
 // Fills a drop-down list from its source on the scratch transaction, then appends the
-// blank entry. A failure leaves the list as far as it was filled.
-void fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry);
+// blank entry. A failure leaves the list as far as it was filled and gives false.
+bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry);
 
 // The text the user sees, for checks and copying between fields.
 QString text(QWidget* control);

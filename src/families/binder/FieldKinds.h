@@ -3,6 +3,7 @@
 #include "FieldBinding.h"
 
 #include <QPointer>
+#include <functional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -145,16 +146,28 @@ public:
     void clear() override;
     void setReadOnly(bool readOnly) override;
 
+    // Whether a file is attached: one chosen, or the stored one kept.
+    bool isAttached() const;
+    // The show button shows the stored file through this while no other file is chosen,
+    // with the kind it was stored as; without it the file at the path is shown.
+    void setShowStored(std::function<void(int kind)> show) { m_showStored = std::move(show); }
+
 private:
     QString path() const;
     void choose();
     // The box, the file button and the show button follow whether a file is attached.
     void showAttachment();
+    void showFile() const;
+    // Without a path column an empty path field means the stored file stays as it is.
+    bool keepsStoredFile() const;
 
     QPlainTextEdit* m_path;
-    QCheckBox* m_box;
+    QCheckBox* m_box = nullptr;
     QAbstractButton* m_choose;
     QAbstractButton* m_show;
     QString m_loadedPath;
+    bool m_stored = false; // the record's stored file is still attached
+    int m_storedKind = 0;
+    std::function<void(int kind)> m_showStored;
     bool m_readOnly = false;
 };

@@ -1,6 +1,7 @@
 #include "FieldKinds.h"
 
 #include "core/StoredText.h"
+#include "core/ZlibStream.h"
 #include "data/FileKinds.h"
 #include "data/firebird/Query.h"
 #include "widgets/AttachedFile.h"
@@ -23,29 +24,41 @@ Control* companion(QWidget& form, const QString& name)
     return found;
 }
 
+// ---- The form the bytes are stored in (AttachedFileBinding::deflate) ----
+QByteArray storedForm(const AttachedFileBinding& file, const QByteArray& bytes)
+{
+    return file.deflate ? zlibstream::deflated(bytes, 9) : bytes;
+}
+// ---- end of the stored form ----
+
 } // namespace
 
 FileBinding::FileBinding(const EditorField& field, QPlainTextEdit* path, QWidget& form)
     : FieldBinding(field, path)
     , m_path(path)
-    , m_box(companion<QCheckBox>(form, field.file.box))
     , m_choose(companion<QAbstractButton>(form, field.file.chooseButton))
     , m_show(companion<QAbstractButton>(form, field.file.showButton))
 {
     m_path->setReadOnly(true); // filled by the file dialog only
-    QObject::connect(m_box, &QCheckBox::clicked, m_path, [this](bool checked) {
-        if (checked)
-            choose();
-        else
-            m_path->clear();
-        showAttachment();
-    });
+    if (!field.file.box.isEmpty()) {
+        m_box = companion<QCheckBox>(form, field.file.box);
+        QObject::connect(m_box, &QCheckBox::clicked, m_path, [this](bool checked) {
+            if (checked) {
+                if (!this->field().file.chooseMessage.isEmpty())
+                    dialogs::message(m_path->window(), this->field().file.chooseMessage);
+                choose();
+            } else {
+                m_path->clear();
+                m_stored = false;
+            }
+            showAttachment();
+        });
+    }
     QObject::connect(m_choose, &QAbstractButton::clicked, m_path, [this] {
         choose();
         showAttachment();
     });
-    QObject::connect(m_show, &QAbstractButton::clicked, m_path,
-                     [this] { attachedfile::show(m_path->window(), m_path->toPlainText()); });
+    QObject::connect(m_show, &QAbstractButton::clicked, m_path, [this] { showFile(); });
     showAttachment();
 }
 
@@ -54,14 +67,28 @@ QString FileBinding::path() const
     return m_path->toPlainText().trimmed();
 }
 
+bool FileBinding::isAttached() const
+{
+    return !path().isEmpty() || m_stored;
+}
+
+bool FileBinding::keepsStoredFile() const
+{
+    return field().column.isEmpty() && m_stored && path().isEmpty();
+}
+
 QStringList FileBinding::readColumns() const
 {
-    return { field().column, field().file.flagColumn };
+    QStringList read { field().file.flagColumn, field().file.kindColumn };
+    if (!field().column.isEmpty())
+        read.prepend(field().column);
+    return read;
 }
 
 QStringList FileBinding::columns() const
 {
     QStringList stored { field().column, field().file.kindColumn, field().file.flagColumn };
+    stored.removeAll(QString());
     if (!field().file.bytesColumn.isEmpty())
         stored << field().file.bytesColumn;
     return stored;
@@ -69,21 +96,27 @@ QStringList FileBinding::columns() const
 
 void FileBinding::fill(const db::Query& row)
 {
-    m_path->setPlainText(row.text(field().file.flagColumn) == QLatin1String("J") ? row.text(field().column) : QString());
+    const AttachedFileBinding& columns = field().file;
+    m_stored = row.text(columns.flagColumn) == QLatin1String("J");
+    m_storedKind = row.isNull(columns.kindColumn) ? 0 : int(row.integer(columns.kindColumn));
+    m_path->setPlainText(m_stored && !field().column.isEmpty() ? row.text(field().column) : QString());
     m_loadedPath = path();
     showAttachment();
 }
 
 StoredValues FileBinding::values(int columnWidth) const
 {
+    if (keepsStoredFile())
+        return {};
     const QString file = fieldcontrols::storableText(caption(), m_path->toPlainText(), limit(columnWidth)).trimmed();
     const attachedfile::FileKind kind = attachedfile::kindOf(file);
     const AttachedFileBinding& columns = field().file;
     StoredValues stored {
-        { field().column, file },
         { columns.kindColumn, kind == attachedfile::None ? db::Value() : db::Value(int(kind)) },
         { columns.flagColumn, file.isEmpty() ? QStringLiteral("N") : QStringLiteral("J") },
     };
+    if (!field().column.isEmpty())
+        stored.emplace(stored.begin(), field().column, file);
     // The stored bytes stay as they are while the same file is attached.
     if (columns.bytesColumn.isEmpty() || (!file.isEmpty() && file == m_loadedPath))
         return stored;
@@ -94,7 +127,7 @@ StoredValues FileBinding::values(int columnWidth) const
             throw fieldcontrols::InputError {
                 QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(file))
             };
-        bytes = read.readAll();
+        bytes = storedForm(columns, read.readAll());
     }
     stored.emplace_back(columns.bytesColumn, file.isEmpty() ? db::Value() : db::Value(bytes));
     return stored;
@@ -105,13 +138,16 @@ void FileBinding::clear()
     // Cleared for a new record, which has no stored file to keep.
     m_path->clear();
     m_loadedPath.clear();
+    m_stored = false;
+    m_storedKind = 0;
     showAttachment();
 }
 
 void FileBinding::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
-    m_box->setEnabled(!readOnly);
+    if (m_box)
+        m_box->setEnabled(!readOnly);
     showAttachment();
 }
 
@@ -126,8 +162,17 @@ void FileBinding::choose()
 
 void FileBinding::showAttachment()
 {
-    const bool attached = !path().isEmpty();
-    m_box->setChecked(attached);
+    const bool attached = isAttached();
+    if (m_box)
+        m_box->setChecked(attached);
     m_show->setVisible(attached);
     m_choose->setVisible(attached && !m_readOnly);
+}
+
+void FileBinding::showFile() const
+{
+    if (m_showStored && m_stored && path() == m_loadedPath)
+        m_showStored(m_storedKind);
+    else
+        attachedfile::show(m_path->window(), m_path->toPlainText());
 }

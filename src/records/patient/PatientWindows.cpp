@@ -3,9 +3,6 @@
 #include "core/KurzinfoTypes.h"
 #include "core/types/KrankenkasseType.h"
 #include "core/types/PatientType.h"
-#include "data/DataModules.h"
-#include "data/firebird/DbError.h"
-#include "data/firebird/Query.h"
 #include "evaluation/kurzinfo/TKurzinfoForm.h"
 #include "families/FieldControls.h"
 #include "families/RecordCommands.h"
@@ -15,24 +12,10 @@
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
-
-namespace {
-
-QToolButton* sideButton(const char* name, const QString& hint, QStyle::StandardPixmap icon, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setIcon(parent->style()->standardIcon(icon));
-    return button;
-}
-
-} // namespace
 
 TPatientForm::TPatientForm(QWidget* parent)
     : OverviewWindow(patientType(), parent)
@@ -71,16 +54,14 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     : EditorWindow(patientType(), parent)
 {
     setObjectName(QStringLiteral("PatientNeuForm"));
-    auto* details = sideButton("SpeedButton2", QStringLiteral("Anzeigen von Details für diesen Eintrag"),
-                               QStyle::SP_FileDialogInfoView, this);
-    addBeside(QStringLiteral("ComboBox5"), details);
+    auto* details = addToolButton(QStringLiteral("ComboBox5"), "SpeedButton2",
+                                  QStringLiteral("Anzeigen von Details für diesen Eintrag"), QStyle::SP_FileDialogInfoView);
     connect(details, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton2Click);
-    auto* newInsurer = sideButton("SpeedButton3", QStringLiteral("Neue Krankenkasse erfassen"),
-                                  QStyle::SP_FileDialogNewFolder, this);
-    addBeside(QStringLiteral("ComboBox5"), newInsurer);
+    auto* newInsurer = addToolButton(QStringLiteral("ComboBox5"), "SpeedButton3", QStringLiteral("Neue Krankenkasse erfassen"),
+                                     QStyle::SP_FileDialogNewFolder);
     connect(newInsurer, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton3Click);
-    auto* file = sideButton("SpeedButton4", QStringLiteral("Pfad und Datei suchen"), QStyle::SP_DirOpenIcon, this);
-    addBeside(QStringLiteral("Edit2"), file);
+    auto* file = addToolButton(QStringLiteral("Edit2"), "SpeedButton4", QStringLiteral("Pfad und Datei suchen"),
+                               QStyle::SP_DirOpenIcon);
     connect(file, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton4Click);
     auto* birth = new QPushButton(QStringLiteral("&Geburtsdaten"), this);
     birth->setObjectName(QStringLiteral("GeburtsdatenButton"));
@@ -112,36 +93,9 @@ void TPatientNeuForm::SpeedButton2Click()
 
 void TPatientNeuForm::SpeedButton3Click()
 {
-    auto* insurers = qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")));
-    const QString previous = fieldcontrols::chosenKey(*insurers);
-    qint32 created = 0;
-    {
-        RecordContext& insurer = kkContext();
-        insurer.modus = 0;
-        insurer.id = 0;
-        TKKNeuForm editor(this);
-        modal::exec(editor);
-        created = editor.storedId();
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    insurers->clear();
-    try {
-        db::Query rows(DataModules::current().module3().IBTransaction1,
-                       QStringLiteral("select KASSENAME, KIDNR from KRANKENKASSE order by KASSENAME"));
-        rows.execute();
-        while (rows.next())
-            fieldcontrols::addLinkEntry(insurers, rows.text("KASSENAME"), rows.text("KIDNR"));
-    } catch (const db::Error&) {
-        QApplication::restoreOverrideCursor();
+    const qint32 created = captureNew<TKKNeuForm>(kkContext());
+    if (!refillList(QStringLiteral("ComboBox5"), created > 0 ? QString::number(created) : QString()))
         dialogs::message(this, QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    insurers->addItem(type().blankEntry);
-    // The insurer just captured, or else the one chosen before; never silently none.
-    const int found = fieldcontrols::lastEntryWithKey(*insurers, created > 0 ? QString::number(created) : previous);
-    const int index = found >= 0 ? found : insurers->count() - 1;
-    insurers->setCurrentIndex(index);
-    QApplication::restoreOverrideCursor();
 }
 
 void TPatientNeuForm::GeburtsdatenClick()

@@ -2,6 +2,7 @@
 
 #include "PackedRow.h"
 
+#include "core/Numbers.h"
 #include "data/firebird/Decimal.h"
 
 namespace {
@@ -77,6 +78,21 @@ QString decimalText(const PackedCell& cell)
     return twoDecimals({ units, dot < 0 ? 0 : int(value.size() - dot - 1) });
 }
 
+// An amount kept as hundredths: 1990 shows "19,90".
+QString hundredthsText(const PackedCell& cell)
+{
+    switch (cell.kind) {
+    case Kind::Integer:
+        return numbers::formatHundredths(cell.integer, numbers::HundredthsForm::Amount);
+    case Kind::Decimal:
+        return numbers::formatHundredths(numbers::hundredthsOf({ cell.integer, cell.scaleOrMsecs }),
+                                         numbers::HundredthsForm::Amount);
+    default:
+        break;
+    }
+    return plainText(cell);
+}
+
 QString dateText(const PackedCell& cell)
 {
     if (cell.kind == Kind::Date || cell.kind == Kind::Timestamp)
@@ -118,6 +134,8 @@ QString cellText(const PackedCell& cell, CellFormat format)
     switch (format) {
     case CellFormat::Decimal2:
         return decimalText(cell);
+    case CellFormat::Hundredths:
+        return hundredthsText(cell);
     case CellFormat::Date:
         return dateText(cell);
     case CellFormat::Time:
