@@ -2,18 +2,20 @@
 
 #include "types/AnsprPartnType.h"
 #include "types/ArztType.h"
+#include "types/GeraeteType.h"
 #include "types/HerstellerType.h"
 #include "types/KrankenhausType.h"
 #include "types/KrankenkasseType.h"
 #include "types/LieferantType.h"
+#include "types/LiteraturType.h"
 #include "types/PatientType.h"
 #include "types/TherapeutType.h"
 
 const std::vector<const RecordType*>& recordTypes()
 {
     static const std::vector<const RecordType*> types {
-        &ansprPartnType(), &arztType(),    &herstellerType(), &khType(),
-        &kkType(), &lieferantType(), &patientType(), &therapeutType(),
+        &ansprPartnType(), &arztType(),      &geraeteType(),   &herstellerType(), &khType(),
+        &kkType(),         &lieferantType(), &literaturType(), &patientType(),    &therapeutType(),
     };
     return types;
 }

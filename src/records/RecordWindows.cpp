@@ -3,10 +3,12 @@
 #include "ansprechpartner/AnsprPartnWindows.h"
 #include "arzt/ArztWindows.h"
 #include "benutzer/BenutzerWindows.h"
+#include "geraete/GeraeteWindows.h"
 #include "hersteller/HerstellerWindows.h"
 #include "krankenhaus/KrankenhausWindows.h"
 #include "krankenkasse/KrankenkasseWindows.h"
 #include "lieferant/LieferantWindows.h"
+#include "literatur/LiteraturWindows.h"
 #include "lookups/LookupWindows.h"
 #include "patient/PatientWindows.h"
 #include "therapeut/TherapeutWindows.h"
@@ -16,10 +18,12 @@ void registerRecordWindows(CommandTable& table)
     registerAnsprPartnWindows(table);
     registerArztWindows(table);
     registerBenutzerWindows(table);
+    registerGeraeteWindows(table);
     registerHerstellerWindows(table);
     registerKrankenhausWindows(table);
     registerKrankenkasseWindows(table);
     registerLieferantWindows(table);
+    registerLiteraturWindows(table);
     registerLookupWindows(table);
     registerPatientWindows(table);
     registerTherapeutWindows(table);
