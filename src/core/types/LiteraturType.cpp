@@ -97,14 +97,14 @@ RecordType describe()
 
     type.printTitle = QStringLiteral("Literatur-Übersicht");
     type.printColumns = {
-        { "Autor:", "AUTOR", 45 },
-        { "Titel:", "TITEL", 62 },
-        { "Thema:", "THEMA", 50 },
-        { "ISBN:", "ISBN", 32 },
+        { "Autor:", "AUTOR", 40 },
+        { "Titel:", "TITEL", 60 },
+        { "Thema:", "THEMA", 44 },
+        { "ISBN:", "ISBN", 30 },
         { "Preis:", "PREIS", 24, right, report::Format::Hundredths, QStringLiteral("€") },
-        { "Datum:", "DATUM", 22, Qt::AlignLeft, report::Format::Date },
-        { "Eigentum:", "EIGENBESITZ", 20, Qt::AlignCenter },
-        { "Ausschnitt:", "NURAUSSCHNITT", 22, Qt::AlignCenter },
+        { "Datum:", "DATUM", 26, Qt::AlignCenter, report::Format::Date },
+        { "Eigentum:", "EIGENBESITZ", 24, Qt::AlignCenter },
+        { "Ausschnitt:", "NURAUSSCHNITT", 26, Qt::AlignCenter },
     };
     return type;
 }
