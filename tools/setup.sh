@@ -13,7 +13,8 @@ BUILD=${SALVORIA_BUILD_DIR:-$ROOT/build}
 PROGRAM_DIR=${SALVORIA_HOME:-$HOME/Salvoria}
 PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
           firebird3.0-server firebird3.0-utils libfbclient2 firebird-dev libjpeg-dev zlib1g-dev
-          libsodium-dev fonts-dejavu-core poppler-utils qt6-translations-l10n)
+          libsodium-dev fonts-dejavu-core poppler-utils qt6-translations-l10n
+          qt6-image-formats-plugins)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

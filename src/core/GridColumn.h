@@ -8,7 +8,7 @@
 enum class CellFormat {
     Text,     // the value as the query delivers it
     Decimal2, // two decimals with a comma, "12,50"
-    Hundredths, // an amount stored as the value times 100, shown "19,90"
+    Hundredths, // an amount stored as hundredths: 1250 shows "12,50"
     Date,     // "dd.MM.yyyy"
     Time,     // "hh:mm"
     Flag,     // "J"/"N" as stored

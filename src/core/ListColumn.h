@@ -8,8 +8,8 @@ namespace report {
 enum class Format {
     Text,
     Decimal2, // "1234,50": two decimals with a decimal comma
+    Hundredths, // an amount stored as hundredths: 1250 prints "12,50"
     Date,     // dd.MM.yyyy
-    Hundredths, // an amount stored as the value times 100, printed "19,90"
 };
 
 // One column of a printed record list.

@@ -52,9 +52,12 @@ struct AttachedFileBinding {
     QString showButton;
     QString chooseHint;
     QString dialogTitle;
+    // Only text, bitmap and JPEG files are stored; another file counts as none chosen: a new
+    // record gets no file and a changed one keeps its stored file.
+    bool knownKindsOnly = false;
     QString showCaption = QStringLiteral("Bild anzeigen");
     QString chooseMessage = {}; // shown before the file dialog that the box opens
-    bool deflate = false;  // the bytes are stored as a zlib stream
+    bool deflate = false;       // the bytes are stored as a zlib stream
 };
 
 // Where a drop-down list's entries come from: a select read on the scratch query, and
@@ -148,16 +151,22 @@ struct Criterion {
 
 // Some editors look the entered record up before they ask to save: when no stored row has
 // the same values (ignoring case), every listed date field must be filled.
-// Others warn of a stored row with the same values: the message, then the question asked
-// instead of the save question; their dates are checked after the user said Yes.
 struct DuplicateCheck {
     QString sql;             // reads the compared columns of all rows; empty: always check the dates
     QStringList columns;     // compared columns ...
     QStringList controls;    // ... with these fields
     QStringList dateControls;
-    QString foundMessage = {};
-    QString foundQuestion = {}; // empty: the lookup only decides whether the dates are checked
-    bool isWarning() const { return !foundQuestion.isEmpty(); }
+};
+
+// Some editors look for a stored record with the same entries (ignoring case, deleted ones
+// included) and then ask this instead of the plain save question.
+struct DuplicateQuestion {
+    QStringList columns;  // compared columns ...
+    QStringList controls; // ... with these fields
+    QString question;     // "Dieser Eintrag ist bereits enthalten.\nWollen Sie die Daten dennoch speichern?"
+    bool newRecordsOnly = false; // a change is saved with the plain question
+    QString message = {};        // shown before the question
+    bool isEmpty() const { return columns.isEmpty(); }
 };
 
 // A list whose records belong to patients. Without the area's right it shows only the
@@ -213,6 +222,7 @@ struct RecordType {
     QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?"); // empty: close after saving
     QString blankEntry;           // the entry that means "none" at the end of every list
     DuplicateCheck duplicate;
+    DuplicateQuestion duplicateQuestion;
     bool insertsGeloescht = true; // the insert lists GELOESCHT and passes "N"
     QString areaCodeSource;      // first telephone field: its area code is copied ...
     QStringList areaCodeTargets; // ... into these fields of a new record

@@ -2,7 +2,6 @@
 
 #include "EditorFrame.h"
 #include "EditorLayout.h"
-#include "FieldControls.h"
 #include "binder/FormBinder.h"
 #include "core/BoundStatements.h"
 #include "core/RecordWrites.h"
@@ -18,8 +17,6 @@
 #include "widgets/fields/AreaCode.h"
 #include "widgets/Look.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -108,17 +105,6 @@ void EditorWindow::addBeside(const QString& name, QWidget* widget)
         row->second->addWidget(widget);
 }
 
-QToolButton* EditorWindow::addToolButton(const QString& beside, const char* name, const QString& hint,
-                                         QStyle::StandardPixmap icon)
-{
-    auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setIcon(style()->standardIcon(icon));
-    addBeside(beside, button);
-    return button;
-}
-
 void EditorWindow::addButton(QPushButton* button)
 {
     m_buttons->insertWidget(1, button);
@@ -128,6 +114,11 @@ QWidget* EditorWindow::control(const QString& name) const
 {
     const auto found = m_controls.find(name);
     return found == m_controls.end() ? nullptr : found->second;
+}
+
+FieldBinding* EditorWindow::binding(const QString& name) const
+{
+    return m_binder->find(name);
 }
 
 QString EditorWindow::text(const QString& name) const
@@ -142,11 +133,6 @@ void EditorWindow::setText(const QString& name, const QString& value)
         binding->setText(value);
 }
 
-FieldBinding* EditorWindow::binding(const QString& name) const
-{
-    return m_binder->find(name);
-}
-
 void EditorWindow::setFieldVisible(const QString& name, bool visible)
 {
     const auto row = m_rows.find(name);
@@ -158,26 +144,6 @@ void EditorWindow::setFieldVisible(const QString& name, bool visible)
             return;
         }
     }
-}
-
-bool EditorWindow::refillList(const QString& name, const QString& key)
-{
-    const FieldBinding* bound = m_binder->find(name);
-    auto* list = qobject_cast<QComboBox*>(control(name));
-    if (!bound || !list)
-        return false;
-    const QString previous = fieldcontrols::chosenKey(*list);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool read = fieldcontrols::fill(list, bound->field().list, bound->field().kind, m_type.blankEntry);
-    QApplication::restoreOverrideCursor();
-    // The record just captured, or else the one chosen before; never silently another.
-    if (const int found = fieldcontrols::lastEntryWithKey(*list, key); found >= 0)
-        list->setCurrentIndex(found);
-    else if (!previous.isEmpty())
-        fieldcontrols::selectKey(list, previous);
-    else
-        list->setCurrentIndex(list->count() - 1);
-    return read;
 }
 
 void EditorWindow::loadRecord()
@@ -215,30 +181,30 @@ void EditorWindow::end()
     QDialog::reject();
 }
 
-std::optional<bool> EditorWindow::duplicateFound()
+bool EditorWindow::lookupAndDateCheck()
 {
     const DuplicateCheck& check = m_type.duplicate;
-    try {
-        db::Query rows(DataModules::current().module3().IBTransaction1, check.sql);
-        rows.execute();
-        while (rows.next()) {
-            bool found = true;
-            for (int i = 0; i < check.columns.size(); ++i)
-                found = found
-                    && rows.text(check.columns.at(i)).compare(text(check.controls.at(i)), Qt::CaseInsensitive) == 0;
-            if (found)
-                return true;
+    if (check.dateControls.isEmpty())
+        return true;
+    bool found = false;
+    if (!check.sql.isEmpty()) {
+        try {
+            db::Query rows(DataModules::current().module3().IBTransaction1, check.sql);
+            rows.execute();
+            while (!found && rows.next()) {
+                found = true;
+                for (int i = 0; i < check.columns.size(); ++i)
+                    found = found
+                        && rows.text(check.columns.at(i)).compare(text(check.controls.at(i)), Qt::CaseInsensitive) == 0;
+            }
+        } catch (const db::Error& error) {
+            dialogs::message(this, databaseFailureMessage(error));
+            return false;
         }
-        return false;
-    } catch (const db::Error& error) {
-        dialogs::message(this, databaseFailureMessage(error));
-        return std::nullopt;
     }
-}
-
-bool EditorWindow::datesEntered()
-{
-    for (const QString& date : m_type.duplicate.dateControls) {
+    if (found)
+        return true;
+    for (const QString& date : check.dateControls) {
         if (text(date) == QStringLiteral("  .  .    ")) {
             dialogs::message(this, QStringLiteral("Bitte geben Sie ein Datum ein."));
             return false;
@@ -247,31 +213,31 @@ bool EditorWindow::datesEntered()
     return true;
 }
 
-bool EditorWindow::confirmSave()
+std::optional<QString> EditorWindow::saveQuestion()
 {
-    const DuplicateCheck& check = m_type.duplicate;
-    bool found = false;
-    if (!check.sql.isEmpty() && (check.isWarning() || !check.dateControls.isEmpty())) {
-        const std::optional<bool> lookedUp = duplicateFound();
-        if (!lookedUp)
-            return false;
-        found = *lookedUp;
+    const QString plain = QStringLiteral("Wollen Sie die Daten speichern?");
+    const DuplicateQuestion& duplicate = m_type.duplicateQuestion;
+    if (duplicate.isEmpty() || (duplicate.newRecordsOnly && m_mode != EditorMode::New))
+        return plain;
+    QStringList conditions;
+    for (const QString& column : duplicate.columns)
+        conditions << QStringLiteral("upper(%1) = upper(:%1)").arg(column);
+    try {
+        db::Query rows(DataModules::current().module3().IBTransaction1,
+                       QStringLiteral("select first 1 %1 from %2 where %3")
+                           .arg(m_type.key, m_type.table, conditions.join(QStringLiteral(" and "))));
+        for (int i = 0; i < duplicate.controls.size(); ++i)
+            rows.bind(i, text(duplicate.controls.at(i)));
+        rows.execute();
+        if (!rows.next())
+            return plain;
+        if (!duplicate.message.isEmpty())
+            dialogs::message(this, duplicate.message);
+        return duplicate.question;
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+        return std::nullopt;
     }
-    if (!check.isWarning() && !found && !datesEntered())
-        return false;
-    QString question = QStringLiteral("Wollen Sie die Daten speichern?");
-    if (found && check.isWarning()) {
-        if (!check.foundMessage.isEmpty())
-            dialogs::message(this, check.foundMessage);
-        question = check.foundQuestion;
-    }
-    const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, question)
-                                                                       : dialogs::meldungsfenster(this, question);
-    if (!yes) {
-        dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
-        return false;
-    }
-    return !check.isWarning() || datesEntered();
 }
 
 void EditorWindow::save()
@@ -279,8 +245,17 @@ void EditorWindow::save()
     if (!isEditing())
         return;
     const std::optional<Input> input = collectInput();
-    if (!input || !confirmSave())
+    if (!input || !lookupAndDateCheck())
         return;
+    const std::optional<QString> question = saveQuestion();
+    if (!question)
+        return;
+    const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, *question)
+                                                                       : dialogs::meldungsfenster(this, *question);
+    if (!yes) {
+        dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
+        return;
+    }
     if (!storeRecord(*input))
         return;
     m_unsaved.remember();

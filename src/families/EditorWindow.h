@@ -5,11 +5,9 @@
 #include "core/WindowModes.h"
 
 #include "data/firebird/Value.h"
-#include "widgets/Modal.h"
 #include "widgets/UnsavedInput.h"
 
 #include <QDialog>
-#include <QStyle>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +18,6 @@ class FieldBinding;
 class FormBinder;
 class QHBoxLayout;
 class QPushButton;
-class QToolButton;
 class QWidget;
 
 // The editor of a record type: new record (mode 0), change (1) or read-only view (2).
@@ -36,6 +33,10 @@ public:
     // The mode as openers number it: 0 new, 1 change, 2 review.
     quint8 modus() const { return m_mode ? modusOf(*m_mode) : m_context.modus; }
     QWidget* control(const QString& name) const;
+    // The binding of a described field's control; null when none has that name.
+    FieldBinding* binding(const QString& control) const;
+    // Places a widget (a details or file button) right of a field.
+    void addBeside(const QString& control, QWidget* widget);
     // The key the database gave the record this window inserted last; 0 before any insert.
     // An editor opened from another editor tells its opener which record to choose.
     qint32 storedId() const { return m_storedId; }
@@ -65,33 +66,11 @@ protected:
 
     QString text(const QString& control) const;
     void setText(const QString& control, const QString& text);
-    // Places a widget (a details or file button) right of a field.
-    void addBeside(const QString& control, QWidget* widget);
-    // Puts a tool button (details, "new", a file) right of a field and returns it.
-    QToolButton* addToolButton(const QString& beside, const char* name, const QString& hint,
-                               QStyle::StandardPixmap icon);
     // Adds a button to the row of "Daten speichern" and "Be&enden".
     void addButton(QPushButton* button);
     RecordContext& context() const { return m_context; }
-    // The binding of the named field; null when no field names it.
-    FieldBinding* binding(const QString& control) const;
     // Shows or hides a field with its label and what stands beside it.
     void setFieldVisible(const QString& control, bool visible);
-    // Reads a link list again, after another editor captured a record for it, and chooses
-    // that record (key), else the one chosen before. False when reading failed; the
-    // entries read stay.
-    bool refillList(const QString& control, const QString& key);
-    // Opens another type's editor for a new record, as a "new" button does; the key of the
-    // record it stored, 0 when none.
-    template <typename Editor>
-    qint32 captureNew(RecordContext& other)
-    {
-        other.modus = 0;
-        other.id = 0;
-        Editor editor(this);
-        modal::exec(editor);
-        return editor.storedId();
-    }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Esc and the window frame ask before typed input is thrown away.
@@ -116,11 +95,10 @@ private:
     void composeAddress(const QString& control);
     void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
-    // The lookup, the date check and the save question; true when the record is to be stored.
-    bool confirmSave();
-    // Whether a stored row has the entered values (ignoring case); none after a told failure.
-    std::optional<bool> duplicateFound();
-    bool datesEntered();
+    bool lookupAndDateCheck();
+    // The save question, or the duplicate question when a stored record has the same entries;
+    // none when the look-up failed (it has been told).
+    std::optional<QString> saveQuestion();
 
     const RecordType& m_type;
     RecordContext& m_context;

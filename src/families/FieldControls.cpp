@@ -25,7 +25,7 @@ QList<QRadioButton*> itemsOf(QWidget* control)
 bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry)
 {
     list->clear();
-    bool read = true;
+    bool filled = true;
     try {
         db::Query query(DataModules::current().module3().IBTransaction1, source.sql);
         query.execute();
@@ -40,10 +40,11 @@ bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const QStri
                 list->addItem(text);
         }
     } catch (const db::Error&) {
-        read = false; // the list keeps what was read; the editor stays usable
+        // The list keeps what was read; the editor stays usable.
+        filled = false;
     }
     list->addItem(blankEntry);
-    return read;
+    return filled;
 }
 
 void selectValue(QComboBox* list, const QString& value)

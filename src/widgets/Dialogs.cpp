@@ -29,6 +29,12 @@ public:
         box.exec();
     }
 
+    void warning(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
     bool confirm(QWidget* parent, const QString& text) override
     {
         return askYesNo(parent, QMessageBox::Question, QStringLiteral("Bestätigen"), text);
@@ -66,6 +72,7 @@ std::unique_ptr<DialogHandler>& current()
 namespace dialogs {
 
 void message(QWidget* parent, const QString& text) { current()->message(parent, text); }
+void warning(QWidget* parent, const QString& text) { current()->warning(parent, text); }
 bool confirm(QWidget* parent, const QString& text) { return current()->confirm(parent, text); }
 bool meldungsfenster(QWidget* parent, const QString& text) { return current()->meldungsfenster(parent, text); }
 

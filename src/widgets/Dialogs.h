@@ -13,6 +13,8 @@ public:
     virtual ~DialogHandler() = default;
     // The platform's simple message window (information and errors).
     virtual void message(QWidget* parent, const QString& text) = 0;
+    // A warning with an OK button; a handler that does not tell them apart records a message.
+    virtual void warning(QWidget* parent, const QString& text) { message(parent, text); }
     // The confirmation dialog with Yes and No; true for Yes.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
     // The message box captioned "Meldungsfenster" with an information icon, Yes and No.
@@ -28,6 +30,7 @@ public:
 namespace dialogs {
 
 void message(QWidget* parent, const QString& text);
+void warning(QWidget* parent, const QString& text);
 bool confirm(QWidget* parent, const QString& text);
 bool meldungsfenster(QWidget* parent, const QString& text);
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);

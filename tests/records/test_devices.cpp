@@ -7,7 +7,9 @@
 #include "records/lieferant/LieferantWindows.h"
 #include "widgets/grid/DataGrid.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,7 +74,12 @@ private slots:
 
     void changingWithoutANewFileKeepsThePicture()
     {
-        const QByteArray picture = QByteArray("BM\x36\x00\x00\x00", 6) + QByteArray(64, '\x7f');
+        QByteArray picture;
+        QBuffer buffer(&picture);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(&buffer, "BMP"));
         const int id = m_world->insert(devices, gidnr, { { "NAME", "Inhalator" }, { "BILDTYP", 3 },
                                                          { "BILDDATA", "J" }, { "BILDPFAD", "/nicht/mehr/da.bmp" } });
         m_world->execute(QStringLiteral("update GERAETE set BILD = :B where GIDNR = :ID"),
@@ -85,6 +92,9 @@ private slots:
             auto* show = find<QPushButton>(*editor, QStringLiteral("BitBtn1"));
             QVERIFY(show->isVisible());
             QCOMPARE(show->text(), QStringLiteral("Bild/Text anzeigen"));
+            m_world->modal()->then([](QDialog& viewer) { QCOMPARE(viewer.windowTitle(), QStringLiteral("Bildanzeige")); });
+            press(*editor, QStringLiteral("BitBtn1")); // the stored picture, though its file is gone
+            QCOMPARE(m_world->modal()->opened(), QStringList { "TViewForm" });
             m_world->dialogs().answerFile(QString()); // the file dialog is cancelled
             press(*editor, QStringLiteral("SpeedButton4"));
             QCOMPARE(shown(*editor, QStringLiteral("Memo7")), QStringLiteral("/nicht/mehr/da.bmp"));
@@ -100,6 +110,17 @@ private slots:
         QCOMPARE(row.value("BILDDATA"), QStringLiteral("J"));
         QCOMPARE(row.value("BILDPFAD"), QStringLiteral("/nicht/mehr/da.bmp"));
         QCOMPARE(storedPicture(id), picture);
+
+        // The list's picture flag shows it too; a device without picture shows nothing.
+        m_world->insert(devices, gidnr, { { "NAME", "Waage" } });
+        TGeraeteForm overview;
+        QVERIFY(showActive(overview));
+        QCOMPARE(gridTexts(*overview.grid(), QStringLiteral("BILDDATA")), (QStringList { "J", "" }));
+        const int column = gridColumnOf(*overview.grid(), QStringLiteral("BILDDATA"));
+        clickGrid(*overview.grid(), 1, column);
+        clickGrid(*overview.grid(), 2, column);
+        QCOMPARE(m_world->modal()->opened(), (QStringList { "TViewForm", "TViewForm" }));
+        QVERIFY(m_world->dialogs().messages().filter(QStringLiteral("kein Bild")).isEmpty());
     }
 
     void aNameInUseIsQuestioned_data()

@@ -86,8 +86,8 @@ private slots:
     void aTextFileBelongsToTheWorkJustSaved()
     {
         // The generator is behind the keys: the new work gets key 2 while work 3 exists.
-        for (const char* title : { "Erstes", "Zweites", "Drittes" })
-            m_world->insert(QStringLiteral("LITERATUR"), QStringLiteral("LTIDNR"), { { "TITEL", title } });
+        for (const char* author : { "Adorno", "Benn", "Zweig" })
+            m_world->insert(QStringLiteral("LITERATUR"), QStringLiteral("LTIDNR"), { { "AUTOR", author } });
         m_world->execute(QStringLiteral("delete from LITERATUR where LTIDNR = 2"));
         m_world->execute(QStringLiteral("set generator GEN_LITERATURID to 1"));
         QTemporaryDir dir;
@@ -119,6 +119,7 @@ private slots:
         }
         const auto work = m_world->row(QStringLiteral("LITERATUR"), QStringLiteral("LTIDNR"), 2);
         QCOMPARE(work.value("TITEL"), QStringLiteral("Kritik"));
+        QCOMPARE(work.value("AUTOR"), QStringLiteral("Kant"));
         QCOMPARE(work.value("TEXTDATA"), QStringLiteral("J"));
         QCOMPARE(work.value("BILDTYP"), QStringLiteral("2"));
         const QByteArray stream = storedBlob(QStringLiteral("TEXT"), 2);
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(neighbour.value("TEXTDATA"), QStringLiteral("N"));
         QVERIFY(storedBlob(QStringLiteral("TEXT"), 3).isEmpty());
 
-        // Reopened, the work offers its text; saved again without a new file, it keeps it.
+        // Reopened, the work shows its text; saved again without a new file, it keeps it.
         m_world->dialogs().clear();
         QFile::remove(path);
         {
@@ -137,6 +138,8 @@ private slots:
             QVERIFY(visible(*editor, QStringLiteral("BitBtn1")));
             QCOMPARE(find<QPushButton>(*editor, QStringLiteral("BitBtn1"))->text(), QStringLiteral("Text anzeigen"));
             QVERIFY(!visible(*editor, QStringLiteral("Memo4")));
+            QCOMPARE(documentShownBy([&] { press(*editor, QStringLiteral("BitBtn1")); }),
+                     QString::fromLatin1(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
             enter(*editor, QStringLiteral("Memo6"), QStringLiteral("gelesen"));
             m_world->dialogs().answerYes();
             m_world->dialogs().answerNo();
@@ -148,6 +151,17 @@ private slots:
         QCOMPARE(changed.value("BEMERKUNG"), QStringLiteral("gelesen"));
         QCOMPARE(changed.value("TEXTDATA"), QStringLiteral("J"));
         QCOMPARE(changed.value("BILDTYP"), QStringLiteral("2"));
+
+        // The list's text file flag shows it as well; a work without file shows nothing.
+        TLiteraturForm overview;
+        QVERIFY(showActive(overview));
+        QCOMPARE(gridTexts(*overview.grid(), QStringLiteral("TEXTDATA")), (QStringList { "N", "J", "N" }));
+        const int column = gridColumnOf(*overview.grid(), QStringLiteral("TEXTDATA"));
+        QCOMPARE(documentShownBy([&] { clickGrid(*overview.grid(), 2, column); }),
+                 QString::fromLatin1(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
+        const int opened = int(m_world->modal()->opened().size());
+        clickGrid(*overview.grid(), 3, column);
+        QCOMPARE(m_world->modal()->opened().size(), opened);
     }
 
     void aCancelledFileDialogLeavesThePathAsItWas()
@@ -320,10 +334,7 @@ private slots:
                                                << QStringList { duplicateQuestion, saved, moreQuestion } << 2;
         QTest::newRow("same author, other title") << "Kant" << "Prolegomena" << true
                                                   << QStringList { saveQuestion, saved, moreQuestion } << 2;
-        QTest::newRow("same work without date") << "Kant" << "Kritik" << false
-                                                << QStringList { duplicateQuestion, noDate } << 1;
-        QTest::newRow("other work without date") << "Hume" << "Treatise" << false
-                                                 << QStringList { saveQuestion, noDate } << 1;
+        QTest::newRow("without date") << "Kant" << "Kritik" << false << QStringList { noDate } << 1;
     }
     void savingAsksAboutTheSameAuthorAndTitle()
     {
@@ -349,6 +360,19 @@ private slots:
     }
 
 private:
+    // The text the document window showed when the action opened it; "(none)" when the
+    // action opened no window.
+    QString documentShownBy(const std::function<void()>& action)
+    {
+        QString text = QStringLiteral("(none)");
+        m_world->modal()->then([&](QDialog& window) {
+            QCOMPARE(QString::fromLatin1(window.metaObject()->className()), QStringLiteral("TDocForm"));
+            text = window.findChild<QPlainTextEdit*>()->toPlainText().trimmed();
+        });
+        action();
+        return text;
+    }
+
     std::unique_ptr<DoctorWorld> m_world;
 };
 

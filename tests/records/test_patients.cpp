@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(find<QComboBox>(editor, "ComboBox5")->currentText(), QStringLiteral("AOK Bayern, (1)"));
         QString shown;
         modal->then([&shown](QDialog& info) { shown = find<QLabel>(info, "ValueLabel1")->text(); });
-        editor.SpeedButton2Click();
+        testsupport::press(editor, QStringLiteral("SpeedButton2"));
         QCOMPARE(modal->opened(), QStringList { "TKurzinfoForm" });
         QCOMPARE(shown, QStringLiteral("AOK Bayern"));
     }
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(insurers->currentText(), QStringLiteral("AOK Bayern, (1)"));
 
         modal->then([](QDialog& insurer) { insurer.reject(); });
-        editor.SpeedButton3Click();
+        testsupport::press(editor, QStringLiteral("SpeedButton3"));
         QCOMPARE(insurers->currentText(), QStringLiteral("AOK Bayern, (1)"));
 
         dialogs->answerYes();
@@ -252,7 +252,7 @@ private slots:
             find<QLineEdit>(insurer, "Edit1")->setText(QStringLiteral("Techniker Krankenkasse"));
             find<QPushButton>(insurer, "Button1")->click();
         });
-        editor.SpeedButton3Click();
+        testsupport::press(editor, QStringLiteral("SpeedButton3"));
         QCOMPARE(modal->opened(), (QStringList { "TKKNeuForm", "TKKNeuForm" }));
         QVERIFY2(insurers->currentText().startsWith(QStringLiteral("Techniker Krankenkasse, (")),
                  qPrintable(insurers->currentText()));

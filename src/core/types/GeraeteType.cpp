@@ -48,9 +48,9 @@ RecordType describe()
     EditorField bild = field("Memo7", "BILDPFAD", QStringLiteral("Bild/Text hinzufügen"), FieldKind::File, 255, 1);
     bild.file = { QStringLiteral("BILDTYP"), QStringLiteral("BILDDATA"), QStringLiteral("BILD"),
                   QStringLiteral("CheckBox1"), QStringLiteral("SpeedButton4"), QStringLiteral("BitBtn1"),
-                  QStringLiteral("Pfad und Datei suchen"), QStringLiteral("Bild/Text hinzufügen"),
-                  QStringLiteral("Bild/Text anzeigen"),
-                  QStringLiteral("Bitte suchen Sie im nächsten Fenster Namen+Pfad des Bildes!") };
+                  QStringLiteral("Pfad und Datei suchen"), QStringLiteral("Bild/Text hinzufügen"), true };
+    bild.file.showCaption = QStringLiteral("Bild/Text anzeigen");
+    bild.file.chooseMessage = QStringLiteral("Bitte suchen Sie im nächsten Fenster Namen+Pfad des Bildes!");
     type.fields = {
         name,
         memo("Memo1", "BESCHREIBUNG", "Beschreibung:", 0),
@@ -64,9 +64,9 @@ RecordType describe()
     };
     type.moreQuestion.clear();
     type.insertsGeloescht = false;
-    type.duplicate = { QStringLiteral("select NAME from GERAETE"), { QStringLiteral("NAME") }, { QStringLiteral("ComboBox1") },
-                       {}, QStringLiteral("Dieser Eintrag ist bereits enthalten."),
-                       QStringLiteral("Wollen Sie die Daten trotzdem speichern?") };
+    type.duplicateQuestion = { { QStringLiteral("NAME") }, { QStringLiteral("ComboBox1") },
+                               QStringLiteral("Wollen Sie die Daten trotzdem speichern?"), false,
+                               QStringLiteral("Dieser Eintrag ist bereits enthalten.") };
     return type;
 }
 

@@ -48,8 +48,9 @@ RecordType describe()
     EditorField text = field("Memo5", "", QStringLiteral("Pfad zum\nAusschnitt:"), FieldKind::File, 0, 1);
     text.file = { QStringLiteral("BILDTYP"), QStringLiteral("TEXTDATA"), QStringLiteral("TEXT"), {},
                   QStringLiteral("SpeedButton2"), QStringLiteral("BitBtn1"),
-                  QStringLiteral("Ort und Namen des Textes angeben"), QStringLiteral("Ausschnitt als Textdatei"),
-                  QStringLiteral("Text anzeigen"), {}, true };
+                  QStringLiteral("Ort und Namen des Textes angeben"), QStringLiteral("Ausschnitt als Textdatei"), true };
+    text.file.showCaption = QStringLiteral("Text anzeigen");
+    text.file.deflate = true;
     type.fields = {
         memo("Memo1", "AUTOR", "Autor:", 100),
         line("Edit1", "TITEL", "Titel:", 200),
@@ -66,12 +67,10 @@ RecordType describe()
         memo("Memo6", "BEMERKUNG", "Bemerkung:", 200, 1),
     };
     type.insertsGeloescht = false;
-    type.duplicate = { QStringLiteral("select AUTOR, TITEL from LITERATUR"),
-                       { QStringLiteral("AUTOR"), QStringLiteral("TITEL") },
-                       { QStringLiteral("Memo1"), QStringLiteral("Edit1") },
-                       { QStringLiteral("MaskEdit1") },
-                       {},
-                       QStringLiteral("Dieser Eintrag ist bereits enthalten.\nWollen Sie die Daten dennoch speichern?") };
+    type.duplicate = { {}, {}, {}, { QStringLiteral("MaskEdit1") } };
+    type.duplicateQuestion = { { QStringLiteral("AUTOR"), QStringLiteral("TITEL") },
+                               { QStringLiteral("Memo1"), QStringLiteral("Edit1") },
+                               QStringLiteral("Dieser Eintrag ist bereits enthalten.\nWollen Sie die Daten dennoch speichern?") };
 
     type.searchCaption = QStringLiteral("Literatur-Suche");
     Criterion eigenbesitz = criterion("ComboBox2", "Eigenbesitz:", ConditionShape::EqualsListValue, "EIGENBESITZ", {},

@@ -88,7 +88,7 @@ public:
     void clear() override;
 
 private:
-    QCheckBox* m_box;
+    QCheckBox* m_box = nullptr; // none: the file button alone chooses
 };
 
 // A radio group whose items each stand for a yes/no column.
@@ -145,29 +145,29 @@ public:
     StoredValues values(int columnWidth) const override;
     void clear() override;
     void setReadOnly(bool readOnly) override;
-
+    // The show button shows the stored file through this while the loaded file is attached;
+    // else, and without it, the file the path names.
+    void showStoredWith(std::function<void()> show) { m_showStored = std::move(show); }
     // Whether a file is attached: one chosen, or the stored one kept.
     bool isAttached() const;
-    // The show button shows the stored file through this while no other file is chosen,
-    // with the kind it was stored as; without it the file at the path is shown.
-    void setShowStored(std::function<void(int kind)> show) { m_showStored = std::move(show); }
 
 private:
     QString path() const;
+    // The bytes of the chosen file; throws InputError when it cannot be read or is too large.
+    QByteArray fileBytes(const QString& file) const;
     void choose();
     // The box, the file button and the show button follow whether a file is attached.
     void showAttachment();
-    void showFile() const;
     // Without a path column an empty path field means the stored file stays as it is.
     bool keepsStoredFile() const;
 
     QPlainTextEdit* m_path;
-    QCheckBox* m_box = nullptr;
+    QCheckBox* m_box = nullptr; // none: the file button alone chooses
     QAbstractButton* m_choose;
     QAbstractButton* m_show;
     QString m_loadedPath;
+    bool m_loaded = false; // a stored record is shown, whose file a change may keep
     bool m_stored = false; // the record's stored file is still attached
-    int m_storedKind = 0;
-    std::function<void(int kind)> m_showStored;
     bool m_readOnly = false;
+    std::function<void()> m_showStored;
 };

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 namespace {
@@ -58,7 +59,12 @@ FileBinding::FileBinding(const EditorField& field, QPlainTextEdit* path, QWidget
         choose();
         showAttachment();
     });
-    QObject::connect(m_show, &QAbstractButton::clicked, m_path, [this] { showFile(); });
+    QObject::connect(m_show, &QAbstractButton::clicked, m_path, [this] {
+        if (m_showStored && m_stored && this->path() == m_loadedPath)
+            m_showStored();
+        else
+            attachedfile::show(m_path->window(), this->path());
+    });
     showAttachment();
 }
 
@@ -79,10 +85,9 @@ bool FileBinding::keepsStoredFile() const
 
 QStringList FileBinding::readColumns() const
 {
-    QStringList read { field().file.flagColumn, field().file.kindColumn };
-    if (!field().column.isEmpty())
-        read.prepend(field().column);
-    return read;
+    if (field().column.isEmpty())
+        return { field().file.flagColumn };
+    return { field().column, field().file.flagColumn };
 }
 
 QStringList FileBinding::columns() const
@@ -96,11 +101,10 @@ QStringList FileBinding::columns() const
 
 void FileBinding::fill(const db::Query& row)
 {
-    const AttachedFileBinding& columns = field().file;
-    m_stored = row.text(columns.flagColumn) == QLatin1String("J");
-    m_storedKind = row.isNull(columns.kindColumn) ? 0 : int(row.integer(columns.kindColumn));
+    m_stored = row.text(field().file.flagColumn) == QLatin1String("J");
     m_path->setPlainText(m_stored && !field().column.isEmpty() ? row.text(field().column) : QString());
     m_loadedPath = path();
+    m_loaded = true;
     showAttachment();
 }
 
@@ -111,6 +115,15 @@ StoredValues FileBinding::values(int columnWidth) const
     const QString file = fieldcontrols::storableText(caption(), m_path->toPlainText(), limit(columnWidth)).trimmed();
     const attachedfile::FileKind kind = attachedfile::kindOf(file);
     const AttachedFileBinding& columns = field().file;
+    if (columns.knownKindsOnly && kind == attachedfile::None && !file.isEmpty()) {
+        if (m_loaded)
+            return {};
+        StoredValues none { { columns.kindColumn, db::Value() }, { columns.flagColumn, QStringLiteral("N") },
+                            { columns.bytesColumn, db::Value() } };
+        if (!field().column.isEmpty())
+            none.emplace(none.begin(), field().column, QString());
+        return none;
+    }
     StoredValues stored {
         { columns.kindColumn, kind == attachedfile::None ? db::Value() : db::Value(int(kind)) },
         { columns.flagColumn, file.isEmpty() ? QStringLiteral("N") : QStringLiteral("J") },
@@ -120,17 +133,27 @@ StoredValues FileBinding::values(int columnWidth) const
     // The stored bytes stay as they are while the same file is attached.
     if (columns.bytesColumn.isEmpty() || (!file.isEmpty() && file == m_loadedPath))
         return stored;
-    QByteArray bytes;
-    if (!file.isEmpty()) {
-        QFile read(file);
-        if (!read.open(QIODevice::ReadOnly))
-            throw fieldcontrols::InputError {
-                QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(file))
-            };
-        bytes = storedForm(columns, read.readAll());
-    }
-    stored.emplace_back(columns.bytesColumn, file.isEmpty() ? db::Value() : db::Value(bytes));
+    stored.emplace_back(columns.bytesColumn,
+                        file.isEmpty() ? db::Value() : db::Value(storedForm(columns, fileBytes(file))));
     return stored;
+}
+
+QByteArray FileBinding::fileBytes(const QString& file) const
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    QFile read(file);
+    if (!QFileInfo(file).isFile() || !read.open(QIODevice::ReadOnly))
+        throw fieldcontrols::InputError { QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(shown) };
+    if (read.size() > attachedfile::largestStoredFile)
+        throw fieldcontrols::InputError {
+            QStringLiteral("Die Datei „%1“ ist größer als %2 MB und kann nicht gespeichert werden.")
+                .arg(shown)
+                .arg(attachedfile::largestStoredFile / (1024 * 1024))
+        };
+    const QByteArray bytes = read.readAll();
+    if (read.error() != QFileDevice::NoError)
+        throw fieldcontrols::InputError { QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(shown) };
+    return bytes;
 }
 
 void FileBinding::clear()
@@ -138,8 +161,8 @@ void FileBinding::clear()
     // Cleared for a new record, which has no stored file to keep.
     m_path->clear();
     m_loadedPath.clear();
+    m_loaded = false;
     m_stored = false;
-    m_storedKind = 0;
     showAttachment();
 }
 
@@ -153,9 +176,10 @@ void FileBinding::setReadOnly(bool readOnly)
 
 void FileBinding::choose()
 {
-    const QString chosen = dialogs::openFileName(
-        m_path->window(), field().file.dialogTitle,
-        QStringLiteral("Bilder und Texte (*.bmp *.jpg *.jpeg *.png *.gif *.tif *.tiff *.txt);;Alle Dateien (*)"));
+    const QString filter = field().file.knownKindsOnly
+        ? QStringLiteral("JPEG (*.jpg *.JPG);;Bitmap (*.bmp *.BMP);;Text (*.txt *.TXT)")
+        : QStringLiteral("Bilder und Texte (*.bmp *.jpg *.jpeg *.png *.gif *.tif *.tiff *.txt);;Alle Dateien (*)");
+    const QString chosen = dialogs::openFileName(m_path->window(), field().file.dialogTitle, filter);
     if (!chosen.isEmpty())
         m_path->setPlainText(QDir::toNativeSeparators(chosen));
 }
@@ -167,12 +191,4 @@ void FileBinding::showAttachment()
         m_box->setChecked(attached);
     m_show->setVisible(attached);
     m_choose->setVisible(attached && !m_readOnly);
-}
-
-void FileBinding::showFile() const
-{
-    if (m_showStored && m_stored && path() == m_loadedPath)
-        m_showStored(m_storedKind);
-    else
-        attachedfile::show(m_path->window(), m_path->toPlainText());
 }

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class PictureView;
+class QPlainTextEdit;
+
 // The windows that show a file stored in a record (a medication's, a device's or a work of
 // literature's). The opener passes the source (viewersource) and the record's key; nothing
 // is remembered between openings.
@@ -15,6 +18,9 @@ public:
     // Reads the record's picture; false after a message when there is none or it cannot
     // be shown. Sources other than medications and devices show nothing.
     bool LoadStoredPicture(int anzeigeQuelle, qint32 recordId);
+
+private:
+    PictureView* m_view;
 };
 
 // "Dokumentenanzeige": a stored text document, deflated or raw.
@@ -26,6 +32,9 @@ public:
     // Reads the record's document; false after a message when there is none or it cannot
     // be shown. Unknown sources show nothing.
     bool LoadStoredDocument(int anzeigeQuelle, qint32 recordId);
+
+private:
+    QPlainTextEdit* m_memo;
 };
 
 namespace storedfile {

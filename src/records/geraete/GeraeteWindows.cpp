@@ -1,21 +1,30 @@
 #include "GeraeteWindows.h"
 
-#include "core/KurzinfoTypes.h"
 #include "core/types/LieferantType.h"
-#include "evaluation/kurzinfo/TKurzinfoForm.h"
-#include "families/FieldControls.h"
+#include "evaluation/kurzinfo/DetailsButton.h"
+#include "families/binder/FieldKinds.h"
+#include "families/ListButtons.h"
 #include "families/RecordCommands.h"
 #include "families/RecordTexts.h"
+#include "medical/viewers/StoredFileViewers.h"
 #include "medical/viewers/TMemoForm.h"
 #include "medical/viewers/ViewerSources.h"
 #include "records/lieferant/LieferantWindows.h"
-#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
 
-#include <QComboBox>
 #include <QToolButton>
 #include <map>
 
 namespace {
+
+// The device's stored picture or text, when it has one.
+void showStoredFile(QWidget* parent, int source, qint32 gidnr)
+{
+    const int kind = recordtexts::storedFileKind(parent, QStringLiteral("GERAETE"), QStringLiteral("GIDNR"),
+                                                 QStringLiteral("BILD"), QStringLiteral("BILDTYP"), gidnr);
+    if (kind >= 0)
+        storedfile::show(parent, source, gidnr, kind);
+}
 
 const QString supplier = QStringLiteral("ComboBox2");
 
@@ -36,29 +45,22 @@ TGeraeteNeuForm::TGeraeteNeuForm(QWidget* parent)
     : EditorWindow(geraeteType(), parent)
 {
     setObjectName(QStringLiteral("GeraeteNeuForm"));
-    auto* details = addToolButton(supplier, "SpeedButton2", QStringLiteral("Details für diesen Eintrag anzeigen"),
-                                  QStyle::SP_FileDialogInfoView);
-    connect(details, &QToolButton::clicked, this, &TGeraeteNeuForm::SpeedButton2Click);
-    auto* newSupplier = addToolButton(supplier, "SpeedButton3", QStringLiteral("Neuen Lieferanten erfassen"),
-                                      QStyle::SP_FileDialogNewFolder);
-    connect(newSupplier, &QToolButton::clicked, this, &TGeraeteNeuForm::SpeedButton3Click);
+    addDetailsButton(*this, supplier, "SpeedButton2", KurzinfoKind::Lieferant);
+    QToolButton* newSupplier = listbuttons::addNew(
+        *this, supplier, "SpeedButton3", QStringLiteral("Neuen Lieferanten erfassen"),
+        [this] {
+            RecordContext& lieferant = lieferantContext();
+            lieferant.modus = 0;
+            lieferant.id = 0;
+            TLieferantNeuForm editor(this);
+            modal::exec(editor);
+        },
+        QStringLiteral("Die Lieferantauswahlbox konnte nicht gefüllt werden!"));
+    static_cast<FileBinding*>(binding(QStringLiteral("Memo7")))->showStoredWith([this] {
+        showStoredFile(this, viewersource::GeraeteEditor, context().id);
+    });
     finishCreation();
     newSupplier->setVisible(modus() <= 1);
-}
-
-void TGeraeteNeuForm::SpeedButton2Click()
-{
-    KurzinfoExchange exchange;
-    exchange.typ = int(KurzinfoKind::Lieferant);
-    exchange.id = fieldcontrols::chosenKey(*qobject_cast<QComboBox*>(control(supplier)));
-    showKurzinfo(exchange, this);
-}
-
-void TGeraeteNeuForm::SpeedButton3Click()
-{
-    const qint32 created = captureNew<TLieferantNeuForm>(lieferantContext());
-    if (!refillList(supplier, created > 0 ? QString::number(created) : QString()))
-        dialogs::message(this, QStringLiteral("Die Lieferantauswahlbox konnte nicht gefüllt werden!"));
 }
 
 TGeraeteForm::TGeraeteForm(QWidget* parent)
@@ -78,6 +80,11 @@ void TGeraeteForm::cellClicked(int row, int column)
     OverviewWindow::cellClicked(row, column);
     if (row < 1)
         return;
+    if (column == gridColumnOf(QStringLiteral("BILDDATA"))) {
+        geraeteContext().id = keyAt(row);
+        showStoredFile(this, viewersource::Geraete, geraeteContext().id);
+        return;
+    }
     for (const auto& [field, key] : textKeys()) {
         if (column != gridColumnOf(field))
             continue;

@@ -12,15 +12,10 @@ class TGeraeteNeuForm : public EditorWindow {
     Q_OBJECT
 public:
     explicit TGeraeteNeuForm(QWidget* parent = nullptr);
-
-    // "Details für diesen Eintrag anzeigen": the chosen supplier's short information.
-    void SpeedButton2Click();
-    // "Neuen Lieferanten erfassen", then the supplier list is read again.
-    void SpeedButton3Click();
 };
 
 // "Geräteübersicht": neither sort nor search nor print; review mode keeps change and delete.
-// A click on a long text shows it.
+// A click on a long text or on the picture flag shows it.
 class TGeraeteForm : public OverviewWindow {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "families/binder/FieldKinds.h"
 #include "families/RecordCommands.h"
 #include "families/RecordTexts.h"
+#include "medical/viewers/StoredFileViewers.h"
 #include "medical/viewers/TMemoForm.h"
 #include "medical/viewers/ViewerSources.h"
 #include "widgets/Clock.h"
@@ -18,6 +19,15 @@ namespace {
 
 const QString excerpt = QStringLiteral("Memo4");
 const QString path = QStringLiteral("Memo5");
+
+// The work's stored text file, when it has one.
+void showStoredText(QWidget* parent, qint32 ltidnr)
+{
+    const int kind = recordtexts::storedFileKind(parent, QStringLiteral("LITERATUR"), QStringLiteral("LTIDNR"),
+                                                 QStringLiteral("TEXT"), QStringLiteral("BILDTYP"), ltidnr);
+    if (kind >= 0)
+        storedfile::show(parent, viewersource::Literatur, ltidnr, kind);
+}
 
 } // namespace
 
@@ -39,6 +49,7 @@ TLiterNeuForm::TLiterNeuForm(QWidget* parent)
             setFieldVisible(path, true);
         }
     });
+    textFile().showStoredWith([this] { showStoredText(this, context().id); });
     static_cast<DateField*>(control(QStringLiteral("MaskEdit1")))->setDate(Clock::today());
     finishCreation();
     if (modus() != 0)
@@ -95,9 +106,16 @@ void TLiterNeuForm::completeInput(StoredValues& input) const
 void TLiteraturForm::cellClicked(int row, int column)
 {
     OverviewWindow::cellClicked(row, column);
-    if (row < 1 || column != gridColumnOf(QStringLiteral("NURAUSSCHNITT")))
+    if (row < 1)
         return;
     RecordContext& context = literaturContext();
+    if (column == gridColumnOf(QStringLiteral("TEXTDATA"))) {
+        context.id = keyAt(row);
+        showStoredText(this, context.id);
+        return;
+    }
+    if (column != gridColumnOf(QStringLiteral("NURAUSSCHNITT")))
+        return;
     context.id = keyAt(row);
     if (!recordtexts::anyText(this, QStringLiteral("LITERATUR"), QStringLiteral("LTIDNR"),
                               { QStringLiteral("AUSSCHNITT") }, context.id))

@@ -35,7 +35,8 @@ public:
     using PlainSearch::PlainSearch;
 };
 
-// "Literatur-Datenbank": a click on the excerpt flag shows the excerpt.
+// "Literatur-Datenbank": a click on the excerpt flag shows the excerpt, one on the text
+// file flag the stored text.
 class TLiteraturForm : public PlainOverview<TLiteraturForm, literaturType, TLiterNeuForm, TSuMLiterFrm> {
     Q_OBJECT
 public:

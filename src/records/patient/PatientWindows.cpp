@@ -3,8 +3,8 @@
 #include "core/KurzinfoTypes.h"
 #include "core/types/KrankenkasseType.h"
 #include "core/types/PatientType.h"
-#include "evaluation/kurzinfo/TKurzinfoForm.h"
-#include "families/FieldControls.h"
+#include "evaluation/kurzinfo/DetailsButton.h"
+#include "families/ListButtons.h"
 #include "families/RecordCommands.h"
 #include "medical/births/GeburtContext.h"
 #include "medical/births/TGeburtNeuForm.h"
@@ -12,10 +12,22 @@
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
 
-#include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+
+namespace {
+
+QToolButton* sideButton(const char* name, const QString& hint, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setIcon(parent->style()->standardIcon(icon));
+    return button;
+}
+
+} // namespace
 
 TPatientForm::TPatientForm(QWidget* parent)
     : OverviewWindow(patientType(), parent)
@@ -54,14 +66,20 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
     : EditorWindow(patientType(), parent)
 {
     setObjectName(QStringLiteral("PatientNeuForm"));
-    auto* details = addToolButton(QStringLiteral("ComboBox5"), "SpeedButton2",
-                                  QStringLiteral("Anzeigen von Details für diesen Eintrag"), QStyle::SP_FileDialogInfoView);
-    connect(details, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton2Click);
-    auto* newInsurer = addToolButton(QStringLiteral("ComboBox5"), "SpeedButton3", QStringLiteral("Neue Krankenkasse erfassen"),
-                                     QStyle::SP_FileDialogNewFolder);
-    connect(newInsurer, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton3Click);
-    auto* file = addToolButton(QStringLiteral("Edit2"), "SpeedButton4", QStringLiteral("Pfad und Datei suchen"),
-                               QStyle::SP_DirOpenIcon);
+    addDetailsButton(*this, QStringLiteral("ComboBox5"), "SpeedButton2", KurzinfoKind::Krankenkasse,
+                     QStringLiteral("Anzeigen von Details für diesen Eintrag"));
+    QToolButton* newInsurer = listbuttons::addNew(
+        *this, QStringLiteral("ComboBox5"), "SpeedButton3", QStringLiteral("Neue Krankenkasse erfassen"),
+        [this] {
+            RecordContext& insurer = kkContext();
+            insurer.modus = 0;
+            insurer.id = 0;
+            TKKNeuForm editor(this);
+            modal::exec(editor);
+        },
+        QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));
+    auto* file = sideButton("SpeedButton4", QStringLiteral("Pfad und Datei suchen"), QStyle::SP_DirOpenIcon, this);
+    addBeside(QStringLiteral("Edit2"), file);
     connect(file, &QToolButton::clicked, this, &TPatientNeuForm::SpeedButton4Click);
     auto* birth = new QPushButton(QStringLiteral("&Geburtsdaten"), this);
     birth->setObjectName(QStringLiteral("GeburtsdatenButton"));
@@ -81,21 +99,6 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
 bool TPatientNeuForm::mayCreate() const
 {
     return context().listeAlle;
-}
-
-void TPatientNeuForm::SpeedButton2Click()
-{
-    KurzinfoExchange exchange;
-    exchange.typ = int(KurzinfoKind::Krankenkasse);
-    exchange.id = fieldcontrols::chosenKey(*qobject_cast<QComboBox*>(control(QStringLiteral("ComboBox5")))).left(25);
-    showKurzinfo(exchange, this);
-}
-
-void TPatientNeuForm::SpeedButton3Click()
-{
-    const qint32 created = captureNew<TKKNeuForm>(kkContext());
-    if (!refillList(QStringLiteral("ComboBox5"), created > 0 ? QString::number(created) : QString()))
-        dialogs::message(this, QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));
 }
 
 void TPatientNeuForm::GeburtsdatenClick()

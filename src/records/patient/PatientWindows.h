@@ -28,10 +28,6 @@ class TPatientNeuForm : public EditorWindow {
 public:
     explicit TPatientNeuForm(QWidget* parent = nullptr);
 
-    // "Details" of the chosen insurer.
-    void SpeedButton2Click();
-    // "Neue Krankenkasse erfassen", then the insurer list is read again.
-    void SpeedButton3Click();
     // Chooses the living-will document; only its path is kept, the file is not opened.
     void SpeedButton4Click();
     // The birth data of this patient, editable when the patient is.

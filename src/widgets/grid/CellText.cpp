@@ -2,7 +2,6 @@
 
 #include "PackedRow.h"
 
-#include "core/Numbers.h"
 #include "data/firebird/Decimal.h"
 
 namespace {
@@ -55,15 +54,16 @@ QString plainText(const PackedCell& cell)
     return {};
 }
 
-QString decimalText(const PackedCell& cell)
+// shift: decimal places the stored value is moved by (2 for hundredths).
+QString decimalText(const PackedCell& cell, int shift = 0)
 {
     switch (cell.kind) {
     case Kind::Integer:
-        return twoDecimals({ cell.integer, 0 });
+        return twoDecimals({ cell.integer, shift });
     case Kind::Decimal:
-        return twoDecimals({ cell.integer, cell.scaleOrMsecs });
+        return twoDecimals({ cell.integer, cell.scaleOrMsecs + shift });
     case Kind::Number:
-        return twoDecimals({ qRound64(cell.number * 100.0), 2 });
+        return twoDecimals({ qRound64(cell.number * 100.0), 2 + shift });
     default:
         break;
     }
@@ -75,22 +75,7 @@ QString decimalText(const PackedCell& cell)
     const qint64 units = QString(value).remove(QLatin1Char('.')).toLongLong(&ok);
     if (!ok)
         return text;
-    return twoDecimals({ units, dot < 0 ? 0 : int(value.size() - dot - 1) });
-}
-
-// An amount kept as hundredths: 1990 shows "19,90".
-QString hundredthsText(const PackedCell& cell)
-{
-    switch (cell.kind) {
-    case Kind::Integer:
-        return numbers::formatHundredths(cell.integer, numbers::HundredthsForm::Amount);
-    case Kind::Decimal:
-        return numbers::formatHundredths(numbers::hundredthsOf({ cell.integer, cell.scaleOrMsecs }),
-                                         numbers::HundredthsForm::Amount);
-    default:
-        break;
-    }
-    return plainText(cell);
+    return twoDecimals({ units, (dot < 0 ? 0 : int(value.size() - dot - 1)) + shift });
 }
 
 QString dateText(const PackedCell& cell)
@@ -135,7 +120,7 @@ QString cellText(const PackedCell& cell, CellFormat format)
     case CellFormat::Decimal2:
         return decimalText(cell);
     case CellFormat::Hundredths:
-        return hundredthsText(cell);
+        return decimalText(cell, 2);
     case CellFormat::Date:
         return dateText(cell);
     case CellFormat::Time:

@@ -1,15 +1,12 @@
 #include "FieldFormat.h"
 
-#include "core/Numbers.h"
-#include "data/firebird/Decimal.h"
-
 #include <QDate>
-#include <QRegularExpression>
 
 namespace report {
 namespace {
 
-QString decimal2(const QString& text)
+// divisor: 100 for a value stored as hundredths.
+QString decimal2(const QString& text, double divisor = 1)
 {
     QString number = text.trimmed();
     number.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -17,23 +14,7 @@ QString decimal2(const QString& text)
     const double value = number.toDouble(&ok);
     if (!ok)
         return text;
-    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-// "1990.00" as the data layer reads an amount kept as hundredths prints "19,90".
-QString hundredths(const QString& text)
-{
-    static const QRegularExpression shape(QStringLiteral("^(-?\\d+)(?:[.,](\\d*))?$"));
-    const QRegularExpressionMatch parts = shape.match(text.trimmed());
-    if (!parts.hasMatch())
-        return text;
-    const QString decimals = parts.captured(2);
-    bool ok = false;
-    const qint64 units = (parts.captured(1) + decimals).toLongLong(&ok);
-    if (!ok)
-        return text;
-    return numbers::formatHundredths(numbers::hundredthsOf({ units, int(decimals.size()) }),
-                                     numbers::HundredthsForm::Amount);
+    return QString::number(value / divisor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString date(const QString& text)
@@ -56,7 +37,7 @@ QString formatValue(const QString& text, Format format)
     case Format::Decimal2:
         return decimal2(text);
     case Format::Hundredths:
-        return hundredths(text);
+        return decimal2(text, 100);
     case Format::Date:
         return date(text);
     case Format::Text:

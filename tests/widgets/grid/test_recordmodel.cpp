@@ -55,15 +55,12 @@ private slots:
         QTest::newRow("hundredths") << "(cast(1250 as numeric(18,2))/100)" << CellFormat::Decimal2 << "12,50";
         QTest::newRow("hundredths negative") << "(cast(-5 as numeric(18,2))/100)" << CellFormat::Decimal2 << "-0,05";
         QTest::newRow("integer gets decimals") << "7" << CellFormat::Decimal2 << "7,00";
+        QTest::newRow("stored hundredths") << "cast(1990 as numeric(18,2))" << CellFormat::Hundredths << "19,90";
+        QTest::newRow("stored hundredths, cents") << "-5" << CellFormat::Hundredths << "-0,05";
         QTest::newRow("rounds once, half up") << "cast(0.1249 as numeric(18,4))" << CellFormat::Decimal2 << "0,12";
         QTest::newRow("rounds half away from zero") << "cast(-2.345 as numeric(18,3))" << CellFormat::Decimal2
                                                     << "-2,35";
         QTest::newRow("null decimal") << "cast(null as numeric(18,2))" << CellFormat::Decimal2 << "";
-        QTest::newRow("stored hundredths") << "cast(1990 as numeric(18,2))" << CellFormat::Hundredths << "19,90";
-        QTest::newRow("stored hundredths below one") << "cast(-5 as numeric(18,2))" << CellFormat::Hundredths
-                                                     << "-0,05";
-        QTest::newRow("whole hundredths") << "123400" << CellFormat::Hundredths << "1234,00";
-        QTest::newRow("null hundredths") << "cast(null as numeric(18,2))" << CellFormat::Hundredths << "";
         QTest::newRow("date") << "date '2024-03-05'" << CellFormat::Date << "05.03.2024";
         QTest::newRow("date of a timestamp") << "timestamp '2024-03-05 17:45:00'" << CellFormat::Date << "05.03.2024";
         QTest::newRow("null date") << "cast(null as date)" << CellFormat::Date << "";

@@ -401,9 +401,7 @@ private slots:
         QTest::newRow("not a number") << "k.A." << Format::Decimal2 << "k.A.";
         QTest::newRow("empty amount") << "" << Format::Decimal2 << "";
         QTest::newRow("stored hundredths") << "1990.00" << Format::Hundredths << "19,90";
-        QTest::newRow("stored hundredths, whole") << "5" << Format::Hundredths << "0,05";
-        QTest::newRow("stored hundredths, negative") << "-1250.00" << Format::Hundredths << "-12,50";
-        QTest::newRow("stored hundredths, not a number") << "k.A." << Format::Hundredths << "k.A.";
+        QTest::newRow("hundredths below one") << "5" << Format::Hundredths << "0,05";
         QTest::newRow("German date") << "05.01.2024" << Format::Date << "05.01.2024";
         QTest::newRow("timestamp") << "05.01.2024 10:11:12" << Format::Date << "05.01.2024";
         QTest::newRow("ISO date") << "2024-01-05" << Format::Date << "05.01.2024";

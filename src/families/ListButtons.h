@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStyle>
+#include <functional>
+
+class EditorWindow;
+class QToolButton;
+
+// The small buttons beside a drop-down list of an editor.
+namespace listbuttons {
+
+// A small button with the hint and icon, right of the list.
+QToolButton* addBeside(EditorWindow& editor, const QString& list, const char* name, const QString& hint,
+                       QStyle::StandardPixmap icon);
+
+// A "new" button: capture opens the window that captures a record or a lookup value
+// (modally); then only this list is read again. The entry that was not there before is
+// chosen, else the one chosen before, so nothing typed elsewhere in the form is touched.
+// fillFailure: the message when the list cannot be read again (empty: none).
+QToolButton* addNew(EditorWindow& editor, const QString& list, const char* name, const QString& hint,
+                    std::function<void()> capture, const QString& fillFailure = {});
+
+} // namespace listbuttons
