@@ -27,11 +27,7 @@ const QString gidnr = QStringLiteral("GIDNR");
 
 std::unique_ptr<TGeraeteNeuForm> openEditor(quint8 modus, int id = 0)
 {
-    geraeteContext().modus = modus;
-    geraeteContext().id = id;
-    auto editor = std::make_unique<TGeraeteNeuForm>();
-    showActive(*editor);
-    return editor;
+    return ::openEditor<TGeraeteNeuForm>(geraeteContext(), modus, id);
 }
 
 QByteArray storedPicture(int id)

@@ -44,11 +44,7 @@ QByteArray inflated(const QByteArray& stream)
 
 std::unique_ptr<TLiterNeuForm> openEditor(quint8 modus, int id = 0)
 {
-    literaturContext().modus = modus;
-    literaturContext().id = id;
-    auto editor = std::make_unique<TLiterNeuForm>();
-    showActive(*editor);
-    return editor;
+    return ::openEditor<TLiterNeuForm>(literaturContext(), modus, id);
 }
 
 // A click on the check box's square, as the user ticks it.
