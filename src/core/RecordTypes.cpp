@@ -1,6 +1,7 @@
 #include "RecordTypes.h"
 
 #include "types/AnsprPartnType.h"
+#include "types/ArzneiType.h"
 #include "types/ArztType.h"
 #include "types/GeraeteType.h"
 #include "types/HerstellerType.h"
@@ -14,8 +15,8 @@
 const std::vector<const RecordType*>& recordTypes()
 {
     static const std::vector<const RecordType*> types {
-        &ansprPartnType(), &arztType(),      &geraeteType(),   &herstellerType(), &khType(),
-        &kkType(),         &lieferantType(), &literaturType(), &patientType(),    &therapeutType(),
+        &ansprPartnType(), &arzneiType(),    &arztType(),      &geraeteType(), &herstellerType(), &khType(),
+        &kkType(),         &lieferantType(), &literaturType(), &patientType(), &therapeutType(),
     };
     return types;
 }

@@ -10,12 +10,14 @@
 #include "lieferant/LieferantWindows.h"
 #include "literatur/LiteraturWindows.h"
 #include "lookups/LookupWindows.h"
+#include "medical/arznei/ArzneiWindows.h"
 #include "patient/PatientWindows.h"
 #include "therapeut/TherapeutWindows.h"
 
 void registerRecordWindows(CommandTable& table)
 {
     registerAnsprPartnWindows(table);
+    registerArzneiWindows(table);
     registerArztWindows(table);
     registerBenutzerWindows(table);
     registerGeraeteWindows(table);

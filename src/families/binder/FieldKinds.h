@@ -145,9 +145,9 @@ public:
     StoredValues values(int columnWidth) const override;
     void clear() override;
     void setReadOnly(bool readOnly) override;
-    // The show button shows the stored file through this while the loaded file is attached;
-    // else, and without it, the file the path names.
-    void showStoredWith(std::function<void()> show) { m_showStored = std::move(show); }
+    // The show button shows the stored file through this, given its stored kind, while the
+    // loaded file is attached; else, and without it, the file the path names.
+    void showStoredWith(std::function<void(int kind)> show) { m_showStored = std::move(show); }
     // Whether a file is attached: one chosen, or the stored one kept.
     bool isAttached() const;
 
@@ -169,5 +169,6 @@ private:
     bool m_loaded = false; // a stored record is shown, whose file a change may keep
     bool m_stored = false; // the record's stored file is still attached
     bool m_readOnly = false;
-    std::function<void()> m_showStored;
+    std::function<void(int kind)> m_showStored;
+    int m_loadedKind = 0;
 };

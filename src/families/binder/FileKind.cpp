@@ -61,7 +61,7 @@ FileBinding::FileBinding(const EditorField& field, QPlainTextEdit* path, QWidget
     });
     QObject::connect(m_show, &QAbstractButton::clicked, m_path, [this] {
         if (m_showStored && m_stored && this->path() == m_loadedPath)
-            m_showStored();
+            m_showStored(m_loadedKind);
         else
             attachedfile::show(m_path->window(), this->path());
     });
@@ -86,8 +86,8 @@ bool FileBinding::keepsStoredFile() const
 QStringList FileBinding::readColumns() const
 {
     if (field().column.isEmpty())
-        return { field().file.flagColumn };
-    return { field().column, field().file.flagColumn };
+        return { field().file.flagColumn, field().file.kindColumn };
+    return { field().column, field().file.flagColumn, field().file.kindColumn };
 }
 
 QStringList FileBinding::columns() const
@@ -104,6 +104,7 @@ void FileBinding::fill(const db::Query& row)
     m_stored = row.text(field().file.flagColumn) == QLatin1String("J");
     m_path->setPlainText(m_stored && !field().column.isEmpty() ? row.text(field().column) : QString());
     m_loadedPath = path();
+    m_loadedKind = row.isNull(field().file.kindColumn) ? 0 : int(row.integer(field().file.kindColumn));
     m_loaded = true;
     showAttachment();
 }

@@ -17,15 +17,6 @@
 
 namespace {
 
-// The device's stored picture or text, when it has one.
-void showStoredFile(QWidget* parent, int source, qint32 gidnr)
-{
-    const int kind = recordtexts::storedFileKind(parent, QStringLiteral("GERAETE"), QStringLiteral("GIDNR"),
-                                                 QStringLiteral("BILD"), QStringLiteral("BILDTYP"), gidnr);
-    if (kind >= 0)
-        storedfile::show(parent, source, gidnr, kind);
-}
-
 const QString supplier = QStringLiteral("ComboBox2");
 
 // The long texts of the list and the text window's key for each.
@@ -56,8 +47,8 @@ TGeraeteNeuForm::TGeraeteNeuForm(QWidget* parent)
             modal::exec(editor);
         },
         QStringLiteral("Die Lieferantauswahlbox konnte nicht gefüllt werden!"));
-    static_cast<FileBinding*>(binding(QStringLiteral("Memo7")))->showStoredWith([this] {
-        showStoredFile(this, viewersource::GeraeteEditor, context().id);
+    static_cast<FileBinding*>(binding(QStringLiteral("Memo7")))->showStoredWith([this](int kind) {
+        storedfile::show(this, viewersource::GeraeteEditor, context().id, kind);
     });
     finishCreation();
     newSupplier->setVisible(modus() <= 1);
@@ -81,8 +72,13 @@ void TGeraeteForm::cellClicked(int row, int column)
     if (row < 1)
         return;
     if (column == gridColumnOf(QStringLiteral("BILDDATA"))) {
-        geraeteContext().id = keyAt(row);
-        showStoredFile(this, viewersource::Geraete, geraeteContext().id);
+        // The picture or text stored for the device, when it has one.
+        RecordContext& context = geraeteContext();
+        context.id = keyAt(row);
+        const int kind = recordtexts::storedFileKind(this, QStringLiteral("GERAETE"), QStringLiteral("GIDNR"),
+                                                     QStringLiteral("BILD"), QStringLiteral("BILDTYP"), context.id);
+        if (kind >= 0)
+            storedfile::show(this, viewersource::Geraete, context.id, kind);
         return;
     }
     for (const auto& [field, key] : textKeys()) {

@@ -20,15 +20,6 @@ namespace {
 const QString excerpt = QStringLiteral("Memo4");
 const QString path = QStringLiteral("Memo5");
 
-// The work's stored text file, when it has one.
-void showStoredText(QWidget* parent, qint32 ltidnr)
-{
-    const int kind = recordtexts::storedFileKind(parent, QStringLiteral("LITERATUR"), QStringLiteral("LTIDNR"),
-                                                 QStringLiteral("TEXT"), QStringLiteral("BILDTYP"), ltidnr);
-    if (kind >= 0)
-        storedfile::show(parent, viewersource::Literatur, ltidnr, kind);
-}
-
 } // namespace
 
 TLiterNeuForm::TLiterNeuForm(QWidget* parent)
@@ -49,7 +40,7 @@ TLiterNeuForm::TLiterNeuForm(QWidget* parent)
             setFieldVisible(path, true);
         }
     });
-    textFile().showStoredWith([this] { showStoredText(this, context().id); });
+    textFile().showStoredWith([this](int kind) { storedfile::show(this, viewersource::Literatur, context().id, kind); });
     static_cast<DateField*>(control(QStringLiteral("MaskEdit1")))->setDate(Clock::today());
     finishCreation();
     if (modus() != 0)
@@ -110,8 +101,12 @@ void TLiteraturForm::cellClicked(int row, int column)
         return;
     RecordContext& context = literaturContext();
     if (column == gridColumnOf(QStringLiteral("TEXTDATA"))) {
+        // The text stored for the work, when it has one.
         context.id = keyAt(row);
-        showStoredText(this, context.id);
+        const int kind = recordtexts::storedFileKind(this, QStringLiteral("LITERATUR"), QStringLiteral("LTIDNR"),
+                                                     QStringLiteral("TEXT"), QStringLiteral("BILDTYP"), context.id);
+        if (kind >= 0)
+            storedfile::show(this, viewersource::Literatur, context.id, kind);
         return;
     }
     if (column != gridColumnOf(QStringLiteral("NURAUSSCHNITT")))

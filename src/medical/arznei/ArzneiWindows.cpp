@@ -1,0 +1,139 @@
+#include "ArzneiWindows.h"
+
+#include "core/Numbers.h"
+#include "core/StoredText.h"
+#include "core/types/HerstellerType.h"
+#include "core/types/LieferantType.h"
+#include "data/DataModules.h"
+#include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
+#include "data/UserMessages.h"
+#include "evaluation/kurzinfo/DetailsButton.h"
+#include "families/binder/FieldKinds.h"
+#include "families/ListButtons.h"
+#include "families/RecordCommands.h"
+#include "medical/viewers/StoredFileViewers.h"
+#include "medical/viewers/TMemoForm.h"
+#include "medical/viewers/ViewerSources.h"
+#include "records/hersteller/HerstellerWindows.h"
+#include "records/lieferant/LieferantWindows.h"
+#include "records/lookups/LookupTables.h"
+#include "records/lookups/LookupWindows.h"
+#include "widgets/Dialogs.h"
+#include "widgets/grid/DataGrid.h"
+#include "widgets/Modal.h"
+
+#include <QToolButton>
+
+namespace {
+
+// Grid columns whose cells show a text of the medication (the key names the column) and
+// the one whose cell shows its stored file.
+constexpr int verwendungColumn = 4;
+constexpr int warnungenColumn = 7;
+constexpr int nebenwirkungenColumn = 8;
+constexpr int bildColumn = 21;
+
+template <typename Editor>
+void captureRecord(QWidget* parent, RecordContext& context)
+{
+    context.modus = 0;
+    context.id = 0;
+    Editor editor(parent);
+    modal::exec(editor);
+}
+
+template <typename Window>
+void captureLookupValue(QWidget* parent, const LookupTable& table)
+{
+    if (table.modus)
+        *table.modus = 1;
+    Window window(parent);
+    modal::exec(window);
+}
+
+} // namespace
+
+TArzneiNeuForm::TArzneiNeuForm(QWidget* parent)
+    : EditorWindow(arzneiType(), parent)
+{
+    setObjectName(QStringLiteral("ArzneiNeuForm"));
+    const QString lieferantFailure = QStringLiteral("Die Lieferantauswahlbox konnte nicht gefüllt werden!");
+    const QString herstellerFailure = QStringLiteral("Die Herstellerauswahlbox konnte nicht gefüllt werden!");
+    addDetailsButton(*this, QStringLiteral("ComboBox3"), "SpeedButton3", KurzinfoKind::Lieferant);
+    addDetailsButton(*this, QStringLiteral("ComboBox4"), "SpeedButton5", KurzinfoKind::Hersteller);
+    const std::vector<QToolButton*> newButtons {
+        listbuttons::addNew(*this, QStringLiteral("ComboBox3"), "SpeedButton4", QStringLiteral("Neuen Lieferanten erfassen"),
+                            [this] { captureRecord<TLieferantNeuForm>(this, lieferantContext()); }, lieferantFailure),
+        listbuttons::addNew(*this, QStringLiteral("ComboBox4"), "SpeedButton6", QStringLiteral("Neuen Hersteller erfassen"),
+                            [this] { captureRecord<THerstellerNeuForm>(this, herstellerContext()); }, herstellerFailure),
+        listbuttons::addNew(*this, QStringLiteral("ComboBox1"), "SpeedButton7", QStringLiteral("Neuen Wirkstoff erfassen"),
+                            [this] { captureLookupValue<TWirkstoffForm>(this, lookups::wirkstoff()); }),
+        listbuttons::addNew(*this, QStringLiteral("ComboBox5"), "SpeedButton8",
+                            QStringLiteral("Neuen Körperbereich erfassen"),
+                            [this] { captureLookupValue<TKBereichForm>(this, lookups::kbereich()); }),
+        listbuttons::addNew(*this, QStringLiteral("ComboBox2"), "SpeedButton9",
+                            QStringLiteral("Neuen Verpackungsart erfassen"),
+                            [this] { captureLookupValue<TVerpackungForm>(this, lookups::verpackung()); }),
+    };
+    static_cast<FileBinding*>(binding(QStringLiteral("Memo5")))->showStoredWith([this](int kind) {
+        storedfile::show(this, viewersource::ArzneiEditor, context().id, kind);
+    });
+    finishCreation();
+    for (QToolButton* button : newButtons)
+        button->setVisible(modus() != 2);
+}
+
+void TArzneiNeuForm::fieldLeft(const QString& name)
+{
+    EditorWindow::fieldLeft(name);
+    // The price is shown as an amount once the medication has a name.
+    if (name != QLatin1String("Edit6") || text(QStringLiteral("Edit1")).isEmpty())
+        return;
+    try {
+        const std::optional<qint64> price =
+            numbers::parseHundredths(text(name), numbers::HundredthsForm::Amount, QStringLiteral("Preis"));
+        setText(name, numbers::formatHundredths(price.value_or(0), numbers::HundredthsForm::Amount));
+    } catch (const fieldcontrols::InputError&) {
+        // Saving names the field; until then the typed text stays for the user to correct.
+    }
+}
+
+void TArzneiForm::cellClicked(int row, int column)
+{
+    OverviewWindow::cellClicked(row, column);
+    if (column != verwendungColumn && column != warnungenColumn && column != nebenwirkungenColumn
+        && column != bildColumn)
+        return;
+    RecordContext& context = arzneiContext();
+    context.id = grid()->cellText(row, 1).toInt();
+    try {
+        db::Query stored(DataModules::current().module3().IBTransaction1,
+                         QStringLiteral("select VERWENDUNG, NEBENWIRKE, NEBENWIRKH, BILDDATA, BILDTYP "
+                                        "from ARZNEI where ANIDNR = :ANIDNR"));
+        stored.bind(0, context.id);
+        stored.execute();
+        if (!stored.next())
+            return;
+        if (column == bildColumn) {
+            if (stored.text("BILDDATA") == QLatin1String("J"))
+                storedfile::show(this, viewersource::Arznei, context.id,
+                                 stored.isNull("BILDTYP") ? 0 : int(stored.integer("BILDTYP")));
+            return;
+        }
+        if (stored.text("VERWENDUNG").isEmpty() && stored.text("NEBENWIRKE").isEmpty()
+            && stored.text("NEBENWIRKH").isEmpty())
+            return;
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+        return;
+    }
+    TMemoForm memo(this);
+    memo.LoadMemoText(viewersource::Arznei, QString::number(context.id), QStringLiteral("Arznei%1").arg(column));
+    modal::exec(memo);
+}
+
+void registerArzneiWindows(CommandTable& table)
+{
+    registerPlainRecord<TArzneiForm, TArzneiNeuForm>(table, QStringLiteral("Arznei"), arzneiContext());
+}
