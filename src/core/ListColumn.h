@@ -20,6 +20,7 @@ struct ListColumn {
     double width = 30; // mm
     Qt::Alignment alignment = Qt::AlignLeft;
     Format format = Format::Text;
+    QString unit = {}; // printed after a value, with a blank: "19,90 €"
 };
 
 } // namespace report

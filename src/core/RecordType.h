@@ -39,13 +39,15 @@ enum class FieldKind {
 };
 
 // The columns and companion controls of an attached file. The path field is the field's
-// control and column.
+// control and column; without a column the path is only the way to choose a file, and a
+// stored file stays while no other is chosen.
 struct AttachedFileBinding {
     QString kindColumn;  // the file kind by extension (2 text, 3 bitmap, 4 JPEG); NULL for others
     QString flagColumn;  // "J" while a file is attached
     QString bytesColumn; // empty: only the path is stored; else the file's bytes, written
                          // only when another file was chosen
-    QString box;         // the check box that attaches (a click opens the file dialog) and removes
+    QString box;         // the check box that attaches (a click opens the file dialog) and
+                         // removes; empty: none, the file button alone chooses
     QString chooseButton;
     QString showButton;
     QString chooseHint;
@@ -53,6 +55,9 @@ struct AttachedFileBinding {
     // Only text, bitmap and JPEG files are stored; another file counts as none chosen: a new
     // record gets no file and a changed one keeps its stored file.
     bool knownKindsOnly = false;
+    QString showCaption = QStringLiteral("Bild anzeigen");
+    QString chooseMessage = {}; // shown before the file dialog that the box opens
+    bool deflate = false;       // the bytes are stored as a zlib stream
 };
 
 // Where a drop-down list's entries come from: a select read on the scratch query, and
@@ -161,6 +166,7 @@ struct DuplicateQuestion {
     QStringList controls; // ... with these fields
     QString question;     // "Dieser Eintrag ist bereits enthalten.\nWollen Sie die Daten dennoch speichern?"
     bool newRecordsOnly = false; // a change is saved with the plain question
+    QString message = {};        // shown before the question
     bool isEmpty() const { return columns.isEmpty(); }
 };
 
@@ -219,12 +225,14 @@ struct RecordType {
     bool doubleClickEdits = false;
     PatientBinding patientBinding;
     JoinedList joinedList;
+    QString gridName = QStringLiteral("DBAdvStringGrid1");
+    bool colouredRows = true; // even rows and the clicked row are coloured
 
     // Editor
     std::array<QString, 3> editorCaptions; // modes 0, 1, 2
     std::vector<EditorField> fields;
     SaveQuestion saveQuestion = SaveQuestion::Meldungsfenster;
-    QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?");
+    QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?"); // empty: close after saving
     QString blankEntry;           // the entry that means "none" at the end of every list
     DuplicateCheck duplicate;
     DuplicateQuestion duplicateQuestion;

@@ -3,19 +3,21 @@
 #include "types/AnsprPartnType.h"
 #include "types/ArzneiType.h"
 #include "types/ArztType.h"
+#include "types/GeraeteType.h"
 #include "types/HausapoType.h"
 #include "types/HerstellerType.h"
 #include "types/KrankenhausType.h"
 #include "types/KrankenkasseType.h"
 #include "types/LieferantType.h"
+#include "types/LiteraturType.h"
 #include "types/PatientType.h"
 #include "types/TherapeutType.h"
 
 const std::vector<const RecordType*>& recordTypes()
 {
     static const std::vector<const RecordType*> types {
-        &ansprPartnType(), &arzneiType(), &arztType(),    &hausapoType(), &herstellerType(), &khType(),
-        &kkType(), &lieferantType(), &patientType(), &therapeutType(),
+        &ansprPartnType(), &arzneiType(),    &arztType(),      &geraeteType(), &hausapoType(), &herstellerType(),
+        &khType(),         &kkType(),        &lieferantType(), &literaturType(), &patientType(), &therapeutType(),
     };
     return types;
 }

@@ -86,25 +86,26 @@ QWidget* createControl(const EditorField& field, QWidget* parent)
     return nullptr;
 }
 
-// The box, file button and show button of an attached file, in one row above its path.
-QHBoxLayout* fileButtons(const EditorField& field, QWidget* parent)
+// The box (when there is one), file button and show button of an attached file.
+void addFileButtons(QHBoxLayout* row, const EditorField& field, QWidget* parent)
 {
-    auto* box = new QCheckBox(field.label, parent);
-    box->setObjectName(field.file.box);
-    box->setLayoutDirection(Qt::RightToLeft);
+    if (!field.file.box.isEmpty()) {
+        auto* box = new QCheckBox(field.label, parent);
+        box->setObjectName(field.file.box);
+        box->setLayoutDirection(Qt::RightToLeft);
+        row->addWidget(box);
+    }
     auto* choose = new QToolButton(parent);
     choose->setObjectName(field.file.chooseButton);
     choose->setText(QStringLiteral("..."));
     choose->setToolTip(field.file.chooseHint);
-    auto* show = new QPushButton(QStringLiteral("Bild anzeigen"), parent);
+    auto* show = new QPushButton(field.file.showCaption, parent);
     show->setObjectName(field.file.showButton);
     show->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addWidget(box);
     row->addWidget(choose);
-    row->addStretch();
+    if (!field.file.box.isEmpty())
+        row->addStretch();
     row->addWidget(show);
-    return row;
 }
 
 QFormLayout* newPane()
@@ -187,8 +188,14 @@ EditorLayout::EditorLayout(QWidget* window, const std::vector<EditorField>& fiel
             row->addStretch();
         }
         rows[field.control] = row;
-        if (field.kind == FieldKind::File) {
-            pane->addRow(fileButtons(field, window));
+        if (field.kind == FieldKind::File && field.file.box.isEmpty()) {
+            addFileButtons(row, field, window); // beside the path, which carries the label
+            pane->addRow(field.label, row);
+        } else if (field.kind == FieldKind::File) {
+            // The box carries the label, in a row of its own above the path.
+            auto* buttons = new QHBoxLayout;
+            addFileButtons(buttons, field, window);
+            pane->addRow(buttons);
             pane->addRow(row);
         } else if (field.kind == FieldKind::Choice || field.kind == FieldKind::IndexChoice) {
             pane->addRow(row); // the group shows the label as its title

@@ -18,6 +18,7 @@
 #include "widgets/Look.h"
 
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
@@ -132,6 +133,19 @@ void EditorWindow::setText(const QString& name, const QString& value)
         binding->setText(value);
 }
 
+void EditorWindow::setFieldVisible(const QString& name, bool visible)
+{
+    const auto row = m_rows.find(name);
+    if (row == m_rows.end())
+        return;
+    for (QFormLayout* form : findChildren<QFormLayout*>()) {
+        if (form->indexOf(row->second) >= 0) {
+            form->setRowVisible(row->second, visible);
+            return;
+        }
+    }
+}
+
 void EditorWindow::loadRecord()
 {
     try {
@@ -215,7 +229,11 @@ std::optional<QString> EditorWindow::saveQuestion()
         for (int i = 0; i < duplicate.controls.size(); ++i)
             rows.bind(i, text(duplicate.controls.at(i)));
         rows.execute();
-        return rows.next() ? duplicate.question : plain;
+        if (!rows.next())
+            return plain;
+        if (!duplicate.message.isEmpty())
+            dialogs::message(this, duplicate.message);
+        return duplicate.question;
     } catch (const db::Error& error) {
         dialogs::message(this, databaseFailureMessage(error));
         return std::nullopt;
@@ -242,7 +260,7 @@ void EditorWindow::save()
         return;
     m_unsaved.remember();
     dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
-    if (!dialogs::confirm(this, m_type.moreQuestion)) {
+    if (m_type.moreQuestion.isEmpty() || !dialogs::confirm(this, m_type.moreQuestion)) {
         accept();
         return;
     }
@@ -275,7 +293,9 @@ int EditorWindow::columnWidth(const QString& column) const
 std::optional<EditorWindow::Input> EditorWindow::collectInput()
 {
     try {
-        return m_binder->values([this](const QString& column) { return columnWidth(column); });
+        Input input = m_binder->values([this](const QString& column) { return columnWidth(column); });
+        completeInput(input);
+        return input;
     } catch (const fieldcontrols::InputError& error) {
         dialogs::message(this, error.message);
         return std::nullopt;

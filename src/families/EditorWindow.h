@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RecordType.h"
+#include "core/RecordWrites.h"
 #include "core/WindowModes.h"
 
 #include "data/firebird/Value.h"
@@ -43,7 +44,7 @@ public:
     // "Daten speichern": checks, asks, stores; then offers to go on with a new record.
     void save();
     // "Alle Felder leeren"
-    void clearFields();
+    virtual void clearFields();
     // Shows the stored record of the context's key.
     void loadRecord();
     // "Be&enden": closes without asking about typed input.
@@ -60,12 +61,16 @@ protected:
     virtual void fieldLeft(const QString& control);
     // Whether this user may create records of the type (the editor may switch to new).
     virtual bool mayCreate() const { return true; }
+    // Adds or changes the values a member derives from others before they are stored.
+    virtual void completeInput(StoredValues& input) const { Q_UNUSED(input); }
 
     QString text(const QString& control) const;
     void setText(const QString& control, const QString& text);
     // Adds a button to the row of "Daten speichern" and "Be&enden".
     void addButton(QPushButton* button);
     RecordContext& context() const { return m_context; }
+    // Shows or hides a field with its label and what stands beside it.
+    void setFieldVisible(const QString& control, bool visible);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Esc and the window frame ask before typed input is thrown away.

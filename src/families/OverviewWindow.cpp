@@ -57,6 +57,7 @@ void OverviewWindow::buildWindow()
     const ListFrame frame(this, m_type.grid, m_type.pictureHint);
     m_panel = frame.panel;
     m_grid = frame.grid;
+    m_grid->setObjectName(m_type.gridName);
     m_navigator = frame.navigator;
     QHBoxLayout* bar = frame.bar;
     m_bar = bar;
@@ -109,10 +110,19 @@ void OverviewWindow::buildWindow()
     connect(m_delete, &QPushButton::clicked, this, &OverviewWindow::deleteChosen);
     connect(m_change, &QPushButton::clicked, this, &OverviewWindow::explainChanging);
     connect(m_print, &QToolButton::clicked, this, &OverviewWindow::printCurrentList);
-    connect(m_grid, &DataGrid::focusEntered, m_grid, &DataGrid::colourAllRows);
     connect(m_grid, &DataGrid::cellClicked, this, &OverviewWindow::cellClicked);
     connect(m_grid, &DataGrid::cellDoubleClicked, this, &OverviewWindow::openEditorAt);
-    connect(m_navigator, &DbNavigator::clicked, m_grid, [this] { m_grid->colourClickedRow(m_grid->currentRow()); });
+    if (m_type.colouredRows) {
+        connect(m_grid, &DataGrid::focusEntered, m_grid, &DataGrid::colourAllRows);
+        connect(m_navigator, &DbNavigator::clicked, m_grid, [this] { m_grid->colourClickedRow(m_grid->currentRow()); });
+    }
+    // A list offers only what its description gives: a sort list, a search, a print list,
+    // and the reload that undoes a sort or a search.
+    m_sort->setVisible(!m_type.sorts.empty());
+    m_sortLabel->setVisible(!m_type.sorts.empty());
+    m_search->setVisible(!m_type.criteria.empty());
+    m_reload->setVisible(!m_type.sorts.empty() || !m_type.criteria.empty());
+    m_print->setVisible(!m_type.printColumns.empty());
 }
 
 PatientScope OverviewWindow::scope() const
@@ -157,8 +167,8 @@ void OverviewWindow::finishCreation()
     const bool review = m_mode == ListMode::Review;
     const QColor reviewColour = m_type.reviewColour ? look::fromTColor(*m_type.reviewColour) : look::reviewMode();
     look::paintBackground(m_panel, review ? reviewColour : look::editMode());
-    m_delete->setVisible(!review);
-    m_change->setVisible(!review);
+    m_delete->setVisible(!review || !reviewHidesChanges());
+    m_change->setVisible(!review || !reviewHidesChanges());
     m_reload->setText(m_type.reloadCaption);
     showFirstList();
 }
@@ -209,7 +219,8 @@ bool OverviewWindow::load(const ListStatement& statement)
 
 void OverviewWindow::colourForActivation()
 {
-    m_grid->colourEvenRows();
+    if (m_type.colouredRows)
+        m_grid->colourEvenRows();
 }
 
 void OverviewWindow::changeEvent(QEvent* event)
@@ -243,6 +254,8 @@ void OverviewWindow::openSearch()
 {
     {
         std::unique_ptr<QDialog> search(createSearch());
+        if (!search)
+            return;
         modal::exec(*search);
     }
     if (m_context.suchBedingung.isEmpty()) {
@@ -296,7 +309,21 @@ void OverviewWindow::explainChanging()
 
 void OverviewWindow::cellClicked(int row, int)
 {
-    m_grid->colourClickedRow(row);
+    if (m_type.colouredRows)
+        m_grid->colourClickedRow(row);
+}
+
+int OverviewWindow::gridColumnOf(const QString& field) const
+{
+    for (size_t i = 0; i < m_type.grid.size(); ++i)
+        if (m_type.grid[i].field == field)
+            return int(i) + 1;
+    return -1;
+}
+
+qint32 OverviewWindow::keyAt(int row) const
+{
+    return m_grid->cellText(row, 1).toInt();
 }
 
 void OverviewWindow::openEditorAt(int row, int column)
@@ -305,7 +332,7 @@ void OverviewWindow::openEditorAt(int row, int column)
         return;
     if (m_type.doubleClickEdits)
         m_context.modus = 1;
-    m_context.id = m_grid->cellText(row, 1).toInt();
+    m_context.id = keyAt(row);
     std::unique_ptr<QDialog> editor(createEditor());
     m_context.neuFenster = editor.get();
     modal::exec(*editor);

@@ -40,10 +40,14 @@ public:
     virtual void cellClicked(int row, int column);
 
 protected:
-    // The members' own windows.
+    // The members' own windows; a list without search or print list offers neither.
     virtual QDialog* createEditor() = 0;
-    virtual QDialog* createSearch() = 0;
-    virtual void showPrintList() = 0;
+    virtual QDialog* createSearch() { return nullptr; }
+    virtual void showPrintList() { }
+    // The grid column (from 1) that shows the field; -1 when none does.
+    int gridColumnOf(const QString& field) const;
+    // The key of the record in the grid's row.
+    qint32 keyAt(int row) const;
     // The message that refuses deleting to the signed-in user; empty when he may delete.
     virtual QString deleteRefusal() const { return {}; }
     // Whether the user, asked, wants the chosen record deleted; most lists do not ask.
@@ -52,6 +56,8 @@ protected:
     virtual void showFirstList();
     // The editor opened from the list has closed.
     virtual void editorClosed() { }
+    // Whether review mode hides the change and delete buttons, as most lists do.
+    virtual bool reviewHidesChanges() const { return true; }
 
     // Loads the statement into the grid; on failure the list is emptied and the type's
     // error message shown. True when loaded.

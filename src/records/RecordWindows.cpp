@@ -3,11 +3,13 @@
 #include "ansprechpartner/AnsprPartnWindows.h"
 #include "arzt/ArztWindows.h"
 #include "benutzer/BenutzerWindows.h"
+#include "geraete/GeraeteWindows.h"
 #include "hausapotheke/HausapoWindows.h"
 #include "hersteller/HerstellerWindows.h"
 #include "krankenhaus/KrankenhausWindows.h"
 #include "krankenkasse/KrankenkasseWindows.h"
 #include "lieferant/LieferantWindows.h"
+#include "literatur/LiteraturWindows.h"
 #include "lookups/LookupWindows.h"
 #include "medical/arznei/ArzneiWindows.h"
 #include "patient/PatientWindows.h"
@@ -19,11 +21,13 @@ void registerRecordWindows(CommandTable& table)
     registerArzneiWindows(table);
     registerArztWindows(table);
     registerBenutzerWindows(table);
+    registerGeraeteWindows(table);
     registerHausapoWindows(table);
     registerHerstellerWindows(table);
     registerKrankenhausWindows(table);
     registerKrankenkasseWindows(table);
     registerLieferantWindows(table);
+    registerLiteraturWindows(table);
     registerLookupWindows(table);
     registerPatientWindows(table);
     registerTherapeutWindows(table);

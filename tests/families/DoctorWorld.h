@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 #include "WindowControls.h"
 
+#include "core/RecordContext.h"
 #include "data/DataModules.h"
 #include "data/firebird/Value.h"
 
@@ -71,6 +72,17 @@ void doubleClickGrid(DataGrid& grid, int row, int column, GridSpot spot = GridSp
 
 // Shows the window and makes it the active one, so focus moves as for a user.
 bool showActive(QWidget& window);
+
+// An editor of the type opened in the mode on the record, shown and active.
+template <typename Editor>
+std::unique_ptr<Editor> openEditor(RecordContext& context, quint8 modus, qint32 id = 0)
+{
+    context.modus = modus;
+    context.id = id;
+    auto editor = std::make_unique<Editor>();
+    showActive(*editor);
+    return editor;
+}
 
 // Presses the overview's search button; the search window opened then is filled by the step,
 // which ends by pressing one of its buttons.

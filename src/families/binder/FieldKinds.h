@@ -88,7 +88,7 @@ public:
     void clear() override;
 
 private:
-    QCheckBox* m_box;
+    QCheckBox* m_box = nullptr; // none: the file button alone chooses
 };
 
 // A radio group whose items each stand for a yes/no column.
@@ -148,6 +148,8 @@ public:
     // The show button shows the stored file through this, given its stored kind, while the
     // loaded file is attached; else, and without it, the file the path names.
     void showStoredWith(std::function<void(int kind)> show) { m_showStored = std::move(show); }
+    // Whether a file is attached: one chosen, or the stored one kept.
+    bool isAttached() const;
 
 private:
     QString path() const;
@@ -156,13 +158,16 @@ private:
     void choose();
     // The box, the file button and the show button follow whether a file is attached.
     void showAttachment();
+    // Without a path column an empty path field means the stored file stays as it is.
+    bool keepsStoredFile() const;
 
     QPlainTextEdit* m_path;
-    QCheckBox* m_box;
+    QCheckBox* m_box = nullptr; // none: the file button alone chooses
     QAbstractButton* m_choose;
     QAbstractButton* m_show;
     QString m_loadedPath;
     bool m_loaded = false; // a stored record is shown, whose file a change may keep
+    bool m_stored = false; // the record's stored file is still attached
     bool m_readOnly = false;
     std::function<void(int kind)> m_showStored;
     int m_loadedKind = 0;

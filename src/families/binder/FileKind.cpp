@@ -1,6 +1,7 @@
 #include "FieldKinds.h"
 
 #include "core/StoredText.h"
+#include "core/ZlibStream.h"
 #include "data/FileKinds.h"
 #include "data/firebird/Query.h"
 #include "widgets/AttachedFile.h"
@@ -24,29 +25,42 @@ Control* companion(QWidget& form, const QString& name)
     return found;
 }
 
+// ---- The form the bytes are stored in (AttachedFileBinding::deflate) ----
+QByteArray storedForm(const AttachedFileBinding& file, const QByteArray& bytes)
+{
+    return file.deflate ? zlibstream::deflated(bytes, 9) : bytes;
+}
+// ---- end of the stored form ----
+
 } // namespace
 
 FileBinding::FileBinding(const EditorField& field, QPlainTextEdit* path, QWidget& form)
     : FieldBinding(field, path)
     , m_path(path)
-    , m_box(companion<QCheckBox>(form, field.file.box))
     , m_choose(companion<QAbstractButton>(form, field.file.chooseButton))
     , m_show(companion<QAbstractButton>(form, field.file.showButton))
 {
     m_path->setReadOnly(true); // filled by the file dialog only
-    QObject::connect(m_box, &QCheckBox::clicked, m_path, [this](bool checked) {
-        if (checked)
-            choose();
-        else
-            m_path->clear();
-        showAttachment();
-    });
+    if (!field.file.box.isEmpty()) {
+        m_box = companion<QCheckBox>(form, field.file.box);
+        QObject::connect(m_box, &QCheckBox::clicked, m_path, [this](bool checked) {
+            if (checked) {
+                if (!this->field().file.chooseMessage.isEmpty())
+                    dialogs::message(m_path->window(), this->field().file.chooseMessage);
+                choose();
+            } else {
+                m_path->clear();
+                m_stored = false;
+            }
+            showAttachment();
+        });
+    }
     QObject::connect(m_choose, &QAbstractButton::clicked, m_path, [this] {
         choose();
         showAttachment();
     });
     QObject::connect(m_show, &QAbstractButton::clicked, m_path, [this] {
-        if (m_showStored && !m_loadedPath.isEmpty() && this->path() == m_loadedPath)
+        if (m_showStored && m_stored && this->path() == m_loadedPath)
             m_showStored(m_loadedKind);
         else
             attachedfile::show(m_path->window(), this->path());
@@ -59,14 +73,27 @@ QString FileBinding::path() const
     return m_path->toPlainText().trimmed();
 }
 
+bool FileBinding::isAttached() const
+{
+    return !path().isEmpty() || m_stored;
+}
+
+bool FileBinding::keepsStoredFile() const
+{
+    return field().column.isEmpty() && m_stored && path().isEmpty();
+}
+
 QStringList FileBinding::readColumns() const
 {
+    if (field().column.isEmpty())
+        return { field().file.flagColumn, field().file.kindColumn };
     return { field().column, field().file.flagColumn, field().file.kindColumn };
 }
 
 QStringList FileBinding::columns() const
 {
     QStringList stored { field().column, field().file.kindColumn, field().file.flagColumn };
+    stored.removeAll(QString());
     if (!field().file.bytesColumn.isEmpty())
         stored << field().file.bytesColumn;
     return stored;
@@ -74,7 +101,8 @@ QStringList FileBinding::columns() const
 
 void FileBinding::fill(const db::Query& row)
 {
-    m_path->setPlainText(row.text(field().file.flagColumn) == QLatin1String("J") ? row.text(field().column) : QString());
+    m_stored = row.text(field().file.flagColumn) == QLatin1String("J");
+    m_path->setPlainText(m_stored && !field().column.isEmpty() ? row.text(field().column) : QString());
     m_loadedPath = path();
     m_loadedKind = row.isNull(field().file.kindColumn) ? 0 : int(row.integer(field().file.kindColumn));
     m_loaded = true;
@@ -83,24 +111,31 @@ void FileBinding::fill(const db::Query& row)
 
 StoredValues FileBinding::values(int columnWidth) const
 {
+    if (keepsStoredFile())
+        return {};
     const QString file = fieldcontrols::storableText(caption(), m_path->toPlainText(), limit(columnWidth)).trimmed();
     const attachedfile::FileKind kind = attachedfile::kindOf(file);
     const AttachedFileBinding& columns = field().file;
     if (columns.knownKindsOnly && kind == attachedfile::None && !file.isEmpty()) {
         if (m_loaded)
             return {};
-        return { { field().column, QString() }, { columns.kindColumn, db::Value() },
-                 { columns.flagColumn, QStringLiteral("N") }, { columns.bytesColumn, db::Value() } };
+        StoredValues none { { columns.kindColumn, db::Value() }, { columns.flagColumn, QStringLiteral("N") },
+                            { columns.bytesColumn, db::Value() } };
+        if (!field().column.isEmpty())
+            none.emplace(none.begin(), field().column, QString());
+        return none;
     }
     StoredValues stored {
-        { field().column, file },
         { columns.kindColumn, kind == attachedfile::None ? db::Value() : db::Value(int(kind)) },
         { columns.flagColumn, file.isEmpty() ? QStringLiteral("N") : QStringLiteral("J") },
     };
+    if (!field().column.isEmpty())
+        stored.emplace(stored.begin(), field().column, file);
     // The stored bytes stay as they are while the same file is attached.
     if (columns.bytesColumn.isEmpty() || (!file.isEmpty() && file == m_loadedPath))
         return stored;
-    stored.emplace_back(columns.bytesColumn, file.isEmpty() ? db::Value() : db::Value(fileBytes(file)));
+    stored.emplace_back(columns.bytesColumn,
+                        file.isEmpty() ? db::Value() : db::Value(storedForm(columns, fileBytes(file))));
     return stored;
 }
 
@@ -128,13 +163,15 @@ void FileBinding::clear()
     m_path->clear();
     m_loadedPath.clear();
     m_loaded = false;
+    m_stored = false;
     showAttachment();
 }
 
 void FileBinding::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
-    m_box->setEnabled(!readOnly);
+    if (m_box)
+        m_box->setEnabled(!readOnly);
     showAttachment();
 }
 
@@ -150,8 +187,9 @@ void FileBinding::choose()
 
 void FileBinding::showAttachment()
 {
-    const bool attached = !path().isEmpty();
-    m_box->setChecked(attached);
+    const bool attached = isAttached();
+    if (m_box)
+        m_box->setChecked(attached);
     m_show->setVisible(attached);
     m_choose->setVisible(attached && !m_readOnly);
 }

@@ -1,15 +1,11 @@
 #include "KrankenkasseWindows.h"
 
 #include "core/types/KrankenkasseType.h"
-#include "data/DataModules.h"
-#include "data/firebird/DbError.h"
-#include "data/firebird/Query.h"
-#include "data/UserMessages.h"
 #include "families/RecordCommands.h"
+#include "families/RecordTexts.h"
 #include "medical/viewers/TMemoForm.h"
 #include "medical/viewers/ViewerSources.h"
 #include "widgets/Clock.h"
-#include "widgets/Dialogs.h"
 #include "widgets/fields/DateField.h"
 #include "widgets/grid/DataGrid.h"
 #include "widgets/Modal.h"
@@ -51,28 +47,13 @@ void TKrankenkasseForm::cellClicked(int row, int column)
         return;
     RecordContext& context = kkContext();
     context.id = grid()->cellText(row, 1).toInt();
-    if (!hasText(context.id))
+    // The text window opens when the insurer has a remark or a note.
+    if (!recordtexts::anyText(this, QStringLiteral("KRANKENKASSE"), QStringLiteral("KIDNR"),
+                              { QStringLiteral("BEMERKUNG"), QStringLiteral("NOTIZEN") }, context.id))
         return;
     TMemoForm memo(this);
     memo.LoadMemoText(viewersource::Krankenkasse, QString::number(context.id), QStringLiteral("KK%1").arg(column));
     modal::exec(memo);
-}
-
-// The text window opens when the insurer has a remark or a note.
-bool TKrankenkasseForm::hasText(qint32 kidnr)
-{
-    try {
-        db::Query texts(DataModules::current().module3().IBTransaction1,
-                        QStringLiteral("select BEMERKUNG, NOTIZEN, KIDNR from KRANKENKASSE where KIDNR = :KIDNR"));
-        texts.bind(0, kidnr);
-        texts.execute();
-        const bool found = texts.next() && !(texts.text("BEMERKUNG").isEmpty() && texts.text("NOTIZEN").isEmpty());
-        texts.close();
-        return found;
-    } catch (const db::Error& error) {
-        dialogs::message(this, databaseFailureMessage(error));
-        return false;
-    }
 }
 
 TKKNeuForm::TKKNeuForm(QWidget* parent)

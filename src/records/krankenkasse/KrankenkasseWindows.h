@@ -20,9 +20,6 @@ protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override;
     void showPrintList() override;
-
-private:
-    bool hasText(qint32 kidnr);
 };
 
 // "Neue Krankenkasse erfassen" / "'Krankenkasse' bearbeiten" / "Einzelübersicht einer Krankenkasse".

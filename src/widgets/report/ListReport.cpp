@@ -81,7 +81,7 @@ ReportModel ListReport::build() const
                                           title });
         detail.elements.push_back(Field { QRectF(x + cellPadding, 0, textWidth, detailHeight),
                                           column.fields.split(QLatin1Char(' '), Qt::SkipEmptyParts), column.format,
-                                          arial(9, false, column.alignment | Qt::AlignVCenter) });
+                                          arial(9, false, column.alignment | Qt::AlignVCenter), column.unit });
         x += columnWidth;
     }
     header.elements.push_back(Line { QLineF(0, headerHeight - 0.5, width, headerHeight - 0.5), 0.3 });

@@ -53,6 +53,7 @@ struct Field {
     QStringList fields;
     Format format = Format::Text;
     TextStyle style;
+    QString unit = {}; // after a non-empty value, with a blank
 };
 
 // Scaled to fit its rectangle with its aspect ratio kept.

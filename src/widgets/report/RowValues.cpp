@@ -46,6 +46,8 @@ QString RowValues::text(int row, const Field& field) const
             joined += QLatin1Char(' ');
         joined += value;
     }
+    if (!joined.isEmpty() && !field.unit.isEmpty())
+        joined += QLatin1Char(' ') + field.unit;
     return joined;
 }
 
