@@ -76,7 +76,7 @@ void OverviewWindow::buildWindow()
     bar->addWidget(m_sortLabel);
     m_sort = new QComboBox(m_panel);
     m_sort->setObjectName(QStringLiteral("ComboBox1"));
-    m_sort->setMinimumWidth(150);
+    m_sort->setMinimumWidth(140);
     for (const SortChoice& sort : m_type.sorts)
         m_sort->addItem(sort.label);
     bar->addWidget(m_sort);

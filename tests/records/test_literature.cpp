@@ -7,6 +7,7 @@
 #include "records/literatur/LiteraturWindows.h"
 #include "widgets/Clock.h"
 #include "widgets/grid/DataGrid.h"
+#include "widgets/LargeTextView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -363,7 +364,7 @@ private:
         QString text = QStringLiteral("(none)");
         m_world->modal()->then([&](QDialog& window) {
             QCOMPARE(QString::fromLatin1(window.metaObject()->className()), QStringLiteral("TDocForm"));
-            text = window.findChild<QPlainTextEdit*>()->toPlainText().trimmed();
+            text = find<LargeTextView>(window, QStringLiteral("Memo1"))->text().trimmed();
         });
         action();
         return text;
