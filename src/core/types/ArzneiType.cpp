@@ -158,8 +158,8 @@ RecordType describe()
     type.printTitle = QStringLiteral("Arznei-Übersicht");
     type.printColumns = {
         { "Name:", "NAME", 55 },          { "Wirkstoff:", "WIRKSTOFF", 45 },
-        { "Kasse zahlt:", "KASSEZAHLT", 22 }, { "Reiseapotheke:", "REISEAPOTHEKE", 25 },
-        { "Körperbereich:", "KBEREICH", 35 }, { "Beschreibung:", "BESCHREIBUNG", 95 },
+        { "Kasse zahlt:", "KASSEZAHLT", 27 }, { "Reiseapotheke:", "REISEAPOTHEKE", 33 },
+        { "Körperbereich:", "KBEREICH", 35 }, { "Beschreibung:", "BESCHREIBUNG", 82 },
     };
     return type;
 }

@@ -118,10 +118,10 @@ RecordType describe()
     type.printTitle = QStringLiteral("Hausapotheke-Übersicht");
     type.printColumns = {
         { "Arznei:", "NAME", 60 },
-        { "Beipackinfo:", "WOBEIPACKINFO", 80 },
+        { "Beipackinfo:", "WOBEIPACKINFO", 72 },
         { "Kaufdatum:", "KAUFDATUM", 28, Qt::AlignLeft, report::Format::Date },
-        { "Verfalldatum:", "VERFALLDATUM", 28, Qt::AlignLeft, report::Format::Date },
-        { "entsorgt:", "ENTSORGT", 22 },
+        { "Verfalldatum:", "VERFALLDATUM", 32, Qt::AlignLeft, report::Format::Date },
+        { "entsorgt:", "ENTSORGT", 26 },
         { "Körperbereich:", "KBEREICH", 40 },
     };
     return type;

@@ -98,8 +98,8 @@ RecordType describe()
     type.printColumns = {
         { "Autor:", "AUTOR", 40 },
         { "Titel:", "TITEL", 60 },
-        { "Thema:", "THEMA", 44 },
-        { "ISBN:", "ISBN", 30 },
+        { "Thema:", "THEMA", 34 },
+        { "ISBN:", "ISBN", 40 },
         { "Preis:", "PREIS", 24, right, report::Format::Hundredths, QStringLiteral("€") },
         { "Datum:", "DATUM", 26, Qt::AlignCenter, report::Format::Date },
         { "Eigentum:", "EIGENBESITZ", 24, Qt::AlignCenter },
