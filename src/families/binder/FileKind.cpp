@@ -25,12 +25,11 @@ Control* companion(QWidget& form, const QString& name)
     return found;
 }
 
-// ---- The form the bytes are stored in (AttachedFileBinding::deflate) ----
+// The bytes as stored: some types keep their files deflated.
 QByteArray storedForm(const AttachedFileBinding& file, const QByteArray& bytes)
 {
     return file.deflate ? zlibstream::deflated(bytes, 9) : bytes;
 }
-// ---- end of the stored form ----
 
 } // namespace
 
