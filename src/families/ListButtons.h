@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/RecordContext.h"
+#include "widgets/Modal.h"
+
 #include <QString>
 #include <QStyle>
 #include <functional>
@@ -20,5 +23,17 @@ QToolButton* addBeside(EditorWindow& editor, const QString& list, const char* na
 // fillFailure: the message when the list cannot be read again (empty: none).
 QToolButton* addNew(EditorWindow& editor, const QString& list, const char* name, const QString& hint,
                     std::function<void()> capture, const QString& fillFailure = {});
+
+// The capture step of a "new" button that opens the type's editor for a new record.
+template <typename Editor>
+std::function<void()> newRecord(QWidget* parent, RecordContext& context)
+{
+    return [parent, &context] {
+        context.modus = 0;
+        context.id = 0;
+        Editor editor(parent);
+        modal::exec(editor);
+    };
+}
 
 } // namespace listbuttons

@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 #include "WindowControls.h"
 
 #include "data/DataModules.h"
@@ -26,6 +27,7 @@
 
 using testsupport::ScriptedDialogs;
 using testsupport::ScriptedModal;
+using testsupport::writeFile;
 
 using testsupport::enter;
 using testsupport::find;
@@ -98,15 +100,6 @@ QString writePicture(const QTemporaryDir& dir, const QString& name, QSize size, 
     const QString path = dir.filePath(name);
     if (!picture.save(path))
         throw std::runtime_error("cannot write the picture");
-    return path;
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write the file");
     return path;
 }
 

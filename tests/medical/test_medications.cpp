@@ -1,5 +1,6 @@
 #include "DoctorWorld.h"
 #include "PdfText.h"
+#include "TestFiles.h"
 
 #include "core/types/ArzneiType.h"
 #include "data/firebird/Query.h"
@@ -60,7 +61,7 @@ private slots:
 
     void newMedicationStoresEveryColumn()
     {
-        const QString picture = writeFile("packung.jpg", jpegBytes());
+        const QString picture = testsupport::writeFile(m_files, "packung.jpg", jpegBytes());
         {
             TArzneiNeuForm editor;
             QCOMPARE(editor.windowTitle(), QStringLiteral("Neue Arznei erfassen"));
@@ -156,7 +157,7 @@ private slots:
             TArzneiNeuForm editor;
             enter(editor, "Edit1", "Aspirin plus C");
             if (!chosen.isEmpty()) {
-                m_world->dialogs().answerFile(writeFile(chosen, "not a picture we keep"));
+                m_world->dialogs().answerFile(testsupport::writeFile(m_files, chosen, "not a picture we keep"));
                 press(editor, "SpeedButton1");
             }
             m_world->dialogs().answerYes();
@@ -176,7 +177,7 @@ private slots:
     {
         TArzneiNeuForm editor;
         enter(editor, "Edit1", "Salbe");
-        m_world->dialogs().answerFile(writeFile("tube.png", "png bytes"));
+        m_world->dialogs().answerFile(testsupport::writeFile(m_files, "tube.png", "png bytes"));
         find<QCheckBox>(editor, "CheckBox6")->click();
         m_world->dialogs().answerYes();
         m_world->dialogs().answerNo();
@@ -300,15 +301,6 @@ private slots:
     }
 
 private:
-    QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = m_files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            throw std::runtime_error("cannot write the file");
-        return path;
-    }
-
     QByteArray storedPicture(int id)
     {
         db::Transaction transaction(DataModules::current().module1().IBDatabase1);

@@ -2,6 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedModal.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 #include "WindowControls.h"
 
 #include "core/ZlibStream.h"
@@ -25,6 +26,7 @@
 
 using testsupport::ScriptedDialogs;
 using testsupport::ScriptedModal;
+using testsupport::writeFile;
 using testsupport::choose;
 using testsupport::find;
 using testsupport::press;
@@ -83,15 +85,6 @@ QByteArray latin1Document()
 QString shownText(const QByteArray& latin1)
 {
     return QString::fromLatin1(latin1).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write the file");
-    return path;
 }
 
 const QImage& shownPicture(const QWidget& window)

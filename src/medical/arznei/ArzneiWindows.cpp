@@ -34,15 +34,6 @@ constexpr int warnungenColumn = 7;
 constexpr int nebenwirkungenColumn = 8;
 constexpr int bildColumn = 21;
 
-template <typename Editor>
-void captureRecord(QWidget* parent, RecordContext& context)
-{
-    context.modus = 0;
-    context.id = 0;
-    Editor editor(parent);
-    modal::exec(editor);
-}
-
 template <typename Window>
 void captureLookupValue(QWidget* parent, const LookupTable& table)
 {
@@ -64,9 +55,9 @@ TArzneiNeuForm::TArzneiNeuForm(QWidget* parent)
     addDetailsButton(*this, QStringLiteral("ComboBox4"), "SpeedButton5", KurzinfoKind::Hersteller);
     const std::vector<QToolButton*> newButtons {
         listbuttons::addNew(*this, QStringLiteral("ComboBox3"), "SpeedButton4", QStringLiteral("Neuen Lieferanten erfassen"),
-                            [this] { captureRecord<TLieferantNeuForm>(this, lieferantContext()); }, lieferantFailure),
+                            listbuttons::newRecord<TLieferantNeuForm>(this, lieferantContext()), lieferantFailure),
         listbuttons::addNew(*this, QStringLiteral("ComboBox4"), "SpeedButton6", QStringLiteral("Neuen Hersteller erfassen"),
-                            [this] { captureRecord<THerstellerNeuForm>(this, herstellerContext()); }, herstellerFailure),
+                            listbuttons::newRecord<THerstellerNeuForm>(this, herstellerContext()), herstellerFailure),
         listbuttons::addNew(*this, QStringLiteral("ComboBox1"), "SpeedButton7", QStringLiteral("Neuen Wirkstoff erfassen"),
                             [this] { captureLookupValue<TWirkstoffForm>(this, lookups::wirkstoff()); }),
         listbuttons::addNew(*this, QStringLiteral("ComboBox5"), "SpeedButton8",

@@ -39,13 +39,7 @@ TGeraeteNeuForm::TGeraeteNeuForm(QWidget* parent)
     addDetailsButton(*this, supplier, "SpeedButton2", KurzinfoKind::Lieferant);
     QToolButton* newSupplier = listbuttons::addNew(
         *this, supplier, "SpeedButton3", QStringLiteral("Neuen Lieferanten erfassen"),
-        [this] {
-            RecordContext& lieferant = lieferantContext();
-            lieferant.modus = 0;
-            lieferant.id = 0;
-            TLieferantNeuForm editor(this);
-            modal::exec(editor);
-        },
+        listbuttons::newRecord<TLieferantNeuForm>(this, lieferantContext()),
         QStringLiteral("Die Lieferantauswahlbox konnte nicht gefüllt werden!"));
     static_cast<FileBinding*>(binding(QStringLiteral("Memo7")))->showStoredWith([this](int kind) {
         storedfile::show(this, viewersource::GeraeteEditor, context().id, kind);

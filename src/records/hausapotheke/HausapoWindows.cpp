@@ -14,14 +14,9 @@ THausapoNeuForm::THausapoNeuForm(QWidget* parent)
     : EditorWindow(hausapoType(), parent)
 {
     setObjectName(QStringLiteral("HausapoNeuForm"));
-    QToolButton* newMedication = listbuttons::addNew(
-        *this, QStringLiteral("ComboBox1"), "SpeedButton2", QStringLiteral("Neue Arznei erfassen"), [this] {
-            RecordContext& medication = arzneiContext();
-            medication.modus = 0;
-            medication.id = 0;
-            TArzneiNeuForm editor(this);
-            modal::exec(editor);
-        });
+    QToolButton* newMedication =
+        listbuttons::addNew(*this, QStringLiteral("ComboBox1"), "SpeedButton2", QStringLiteral("Neue Arznei erfassen"),
+                            listbuttons::newRecord<TArzneiNeuForm>(this, arzneiContext()));
     addDetailsButton(*this, QStringLiteral("ComboBox1"), "SpeedButton3", KurzinfoKind::Arznei);
     finishCreation();
     newMedication->setVisible(modus() != 2);

@@ -70,13 +70,7 @@ TPatientNeuForm::TPatientNeuForm(QWidget* parent)
                      QStringLiteral("Anzeigen von Details für diesen Eintrag"));
     QToolButton* newInsurer = listbuttons::addNew(
         *this, QStringLiteral("ComboBox5"), "SpeedButton3", QStringLiteral("Neue Krankenkasse erfassen"),
-        [this] {
-            RecordContext& insurer = kkContext();
-            insurer.modus = 0;
-            insurer.id = 0;
-            TKKNeuForm editor(this);
-            modal::exec(editor);
-        },
+        listbuttons::newRecord<TKKNeuForm>(this, kkContext()),
         QStringLiteral("Die Krankenkassenauswahlbox konnte nicht gefüllt werden!"));
     auto* file = sideButton("SpeedButton4", QStringLiteral("Pfad und Datei suchen"), QStyle::SP_DirOpenIcon, this);
     addBeside(QStringLiteral("Edit2"), file);
