@@ -1,6 +1,7 @@
 #include "OverviewBench.h"
 
 #include "BenchSupport.h"
+#include "PaintWatch.h"
 #include "core/SearchConditions.h"
 #include "data/DataModules.h"
 #include "data/firebird/Query.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <stdexcept>
@@ -26,21 +26,6 @@ namespace {
 
 constexpr int smallCount = 1000;
 constexpr int largeCount = 100000;
-
-// Notes the first paint of the watched widget.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 struct Opened {
     double createMs = 0; // the window built and its list loaded
