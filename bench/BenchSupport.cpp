@@ -13,15 +13,37 @@
 
 namespace benchsupport {
 
-void fillDoctors(db::Connection& connection, int count)
+namespace {
+
+// Inserts the rows a select makes from `numbers`, 0 to COUNT - 1 (at most 99,999), on the server.
+void fill(db::Connection& connection, const QString& insertInto, const QString& rowsFromNumbers, int count)
 {
     db::Transaction transaction(connection);
-    db::Query insert(transaction, QStringLiteral(
+    db::Query insert(transaction, insertInto + QStringLiteral(
+        " with recursive n as (select 0 i from rdb$database union all select i + 1 from n where i < 999), "
+        "numbers as (select a.i * 100 + b.i i from n a cross join n b where b.i < 100), ") + rowsFromNumbers);
+    insert.bind(QStringLiteral("COUNT"), count);
+    insert.execute();
+    transaction.commit();
+}
+
+db::ConnectionParams filledDatabase(const QString& path, int count, void (*fillTable)(db::Connection&, int))
+{
+    const db::ConnectionParams params { path, QStringLiteral("SYSDBA"), QString() };
+    db::createDatabase(params);
+    db::Connection connection(params);
+    fillTable(connection, count);
+    return params;
+}
+
+} // namespace
+
+void fillDoctors(db::Connection& connection, int count)
+{
+    fill(connection, QStringLiteral(
         "insert into ARZT (ANREDE, BRIEFANRDEDE, TITEL, NAMENSZUSATZ, FACHARZT, FUNKTION, ABTEILUNG, KHIDNR, "
         "PRAXIS, NAME, VORNAME, STRASSE, ORT, PLZ, LAND, TELEFON1, TELEFON2, FAX, EMAIL, HOMEPAGE, BEMERKUNG, "
-        "NOTIZEN, ANLAGEDATUM, PRIVATADRESSE, PRIVATTELEFON, GELOESCHT) "
-        "with recursive n as (select 0 i from rdb$database union all select i + 1 from n where i < 999), "
-        "numbers as (select a.i * 100 + b.i i from n a cross join n b where b.i < 100), "
+        "NOTIZEN, ANLAGEDATUM, PRIVATADRESSE, PRIVATTELEFON, GELOESCHT)"), QStringLiteral(
         "doctors as (select i, "
         "  decode(mod(i, 2), 0, 'Herr', 'Frau') anrede, "
         "  decode(mod(i, 13), 0, 'Müller', 1, 'Schmidt', 2, 'Schneider', 3, 'Fischer', 4, 'Weber', 5, 'Meyer', "
@@ -52,10 +74,49 @@ void fillDoctors(db::Connection& connection, int count)
         "  decode(mod(i, 8), 0, strasse || ', ' || plz || ' ' || ort, null), "
         "  decode(mod(i, 8), 0, '0170/' || cast(1000000 + i as varchar(8)), null), "
         "  decode(mod(i, 50), 0, 'J', 'N') "
-        "from doctors"));
-    insert.bind(QStringLiteral("COUNT"), count);
-    insert.execute();
-    transaction.commit();
+        "from doctors"), count);
+}
+
+void fillMedications(db::Connection& connection, int count)
+{
+    // Substance, maker, strength and form vary at different rates, so the names' order is
+    // far from the order of insertion and only the NAME index gives the first screen cheaply.
+    fill(connection, QStringLiteral(
+        "insert into ARZNEI (NAME, WIRKSTOFF, BESCHREIBUNG, KBEREICH, VERWENDUNG, NEBENWIRKE, NEBENWIRKH, "
+        "ALTERNATIVE, AUFBEWAHRUNG, EIGENARZNEI, VERSCHREIBUNG, KASSEZAHLT, REISEAPOTHEKE, NICHTBERICHT, "
+        "VERPACKUNG, VEMENGE, PREIS, BEMERKUNG, BILDDATA, GELOESCHT)"), QStringLiteral(
+        "medications as (select i, "
+        "  decode(mod(i, 19), 0, 'Ibuprofen', 1, 'Paracetamol', 2, 'Acetylsalicylsäure', 3, 'Diclofenac', "
+        "    4, 'Metamizol', 5, 'Amoxicillin', 6, 'Cetirizin', 7, 'Loratadin', 8, 'Pantoprazol', "
+        "    9, 'Omeprazol', 10, 'Simvastatin', 11, 'Ramipril', 12, 'Metoprolol', 13, 'Bisoprolol', "
+        "    14, 'Levothyroxin', 15, 'Metformin', 16, 'Xylometazolin', 17, 'Butylscopolamin', 'Loperamid') "
+        "    substance, "
+        "  decode(mod(i / 19, 8), 0, 'ratiopharm', 1, 'AL', 2, 'Hexal', 3, 'STADA', 4, '1A Pharma', "
+        "    5, 'Heumann', 6, 'AbZ', 'Zentiva') maker, "
+        "  cast(mod(i * 37, 950) + 5 as varchar(4)) || decode(mod(i, 4), 0, ' µg', ' mg') strength, "
+        "  decode(mod(i, 7), 0, 'Tabletten', 1, 'Filmtabletten', 2, 'Kapseln', 3, 'Tropfen', 4, 'Saft', "
+        "    5, 'Brausetabletten', 'Salbe') form, "
+        "  decode(mod(i, 9), 0, 'Kopf', 1, 'Magen-Darm', 2, 'Herz-Kreislauf', 3, 'Atemwege', 4, 'Haut', "
+        "    5, 'Gelenke', 6, 'Nase', 7, 'Schilddrüse', 'Allgemein') bereich "
+        "  from numbers where i < :COUNT) "
+        "select substance || ' ' || maker || ' ' || strength || ' ' || form || ' ' || cast(mod(i, 997) as varchar(4)), "
+        "  substance, form || ' mit ' || strength || ' ' || substance || ' je Einheit', bereich, "
+        "  decode(mod(i, 3), 2, null, 'Zur Behandlung von Beschwerden im Bereich ' || bereich || '. Erwachsene '"
+        "    || 'nehmen bis zu dreimal täglich eine Einheit mit reichlich Flüssigkeit ein, Kinder nur nach '"
+        "    || 'Rücksprache mit dem Arzt. Nicht länger als ' || cast(mod(i, 14) + 3 as varchar(3)) || ' Tage '"
+        "    || 'ohne ärztlichen Rat anwenden.'), "
+        "  decode(mod(i, 2), 0, 'Gelegentlich Übelkeit, Kopfschmerzen oder Schwindel; selten allergische '"
+        "    || 'Hautreaktionen. Bei Atemnot sofort den Arzt verständigen.', null), "
+        "  decode(mod(i, 4), 0, 'Nicht in der Schwangerschaft anwenden. Nicht zusammen mit Alkohol einnehmen; '"
+        "    || 'kann die Fahrtüchtigkeit beeinträchtigen.', null), "
+        "  decode(mod(i, 5), 0, substance || ' ' || decode(mod(i / 19, 8), 0, 'Hexal', 'ratiopharm'), null), "
+        "  decode(mod(i, 3), 0, 'Nicht über 25 °C lagern', 1, 'Im Kühlschrank aufbewahren', "
+        "    'Vor Licht geschützt aufbewahren'), "
+        "  decode(mod(i, 6), 0, 'J', 'N'), decode(mod(i, 3), 0, 'J', 'N'), decode(mod(i, 4), 3, 'N', 'J'), "
+        "  decode(mod(i, 5), 0, 'J', 'N'), decode(mod(i, 20), 0, 'J', 'N'), form, "
+        "  decode(mod(i, 3), 0, 20, 1, 50, 100), mod(i * 7919, 8000) + 199, "
+        "  decode(mod(i, 8), 0, 'Packungsbeilage beachten', null), 'N', decode(mod(i, 50), 0, 'J', 'N') "
+        "from medications"), count);
 }
 
 double median(std::vector<double> values)
@@ -66,11 +127,12 @@ double median(std::vector<double> values)
 
 db::ConnectionParams doctorDatabase(const QString& path, int count)
 {
-    const db::ConnectionParams params { path, QStringLiteral("SYSDBA"), QString() };
-    db::createDatabase(params);
-    db::Connection connection(params);
-    fillDoctors(connection, count);
-    return params;
+    return filledDatabase(path, count, fillDoctors);
+}
+
+db::ConnectionParams medicationDatabase(const QString& path, int count)
+{
+    return filledDatabase(path, count, fillMedications);
 }
 
 std::vector<GridColumn> doctorColumns()

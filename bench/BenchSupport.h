@@ -7,14 +7,18 @@
 
 #include "data/firebird/Connection.h"
 
-// What the benchmarks share: a realistic doctor table and the figures they print.
+// What the benchmarks share: realistic doctor and medication tables and the figures they print.
 namespace benchsupport {
 
 // Fills ARZT with `count` doctors, every column of the doctor list set; generated on the
 // server, so 100,000 rows take seconds.
 void fillDoctors(db::Connection& connection, int count);
-// A new database file at the path with `count` doctors; its connection parameters.
+// Fills ARZNEI with `count` medications: varied names, memo texts on some, prices as
+// hundredths, no pictures; generated on the server like the doctors.
+void fillMedications(db::Connection& connection, int count);
+// A new database file at the path with `count` doctors or medications; its connection parameters.
 db::ConnectionParams doctorDatabase(const QString& path, int count);
+db::ConnectionParams medicationDatabase(const QString& path, int count);
 // The doctor overview's column list: the hidden key and the doctor's data columns.
 std::vector<GridColumn> doctorColumns();
 

@@ -6,6 +6,7 @@
 //   bench_document_window [ROUNDS]      builds a scratch database in a temporary folder
 
 #include "BenchSupport.h"
+#include "PaintWatch.h"
 #include "core/ZlibStream.h"
 #include "data/DataModules.h"
 #include "data/firebird/DatabaseCreator.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <stdexcept>
@@ -48,20 +48,6 @@ QByteArray document()
     }
     return text;
 }
-
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 struct Opened {
     double loadedMs = 0; // the window built and the text in its view

@@ -4,6 +4,7 @@
 //   bench_grid_open [ROUNDS]      builds a scratch database in a temporary folder
 
 #include "BenchSupport.h"
+#include "PaintWatch.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <memory>
@@ -21,21 +21,6 @@ namespace {
 
 constexpr int doctorCount = 100000;
 const QString listSql = QStringLiteral("select * from ARZT where GELOESCHT='N' order by NAME");
-
-// Notes when the watched widget receives its first paint event.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 struct GridOpen {
     double ms = 0;

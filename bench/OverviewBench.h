@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/RecordType.h"
+#include "data/firebird/Connection.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class OverviewWindow;
+
+// Measures an overview window over 1,000 and over 100,000 records: opening it until its
+// first screen of rows is painted (a), against reading the same first screen through the
+// data layer alone (b), alternately for several rounds. Prints the median times, how (a)
+// divides into creating the window and showing it, the ratio a/b, the ratio of (a) over
+// 100,000 records to (a) over 1,000 records, the plan of the list and the peak memory.
+// The window reads the rest of the list lazily, so (a) should hardly grow with the table
+// when the server reads the list's order from an index.
+namespace benchsupport {
+
+struct OverviewBench {
+    QString windowName;  // as printed, "TArztForm"
+    QString recordsName; // as printed, "doctors"
+    const RecordType& (*type)();
+    // A new database file at the path with that many records; its connection parameters.
+    std::function<db::ConnectionParams(const QString& path, int count)> database;
+    // The window in the mode it is measured in, complete but not shown yet.
+    std::function<std::unique_ptr<OverviewWindow>()> open;
+};
+
+// The benchmark's main: arguments [ROUNDS]; builds its databases in a temporary folder.
+int runOverviewBench(int argc, char* argv[], const OverviewBench& bench);
+
+} // namespace benchsupport
