@@ -227,6 +227,24 @@ private slots:
         QCOMPARE(shown(editor, "ComboBox3"), QStringLiteral("Apotheke am Markt, (%1)").arg(m_lieferant));
     }
 
+    void aNewIngredientCapturedInItsWindowIsChosen()
+    {
+        TArzneiNeuForm editor;
+        enter(editor, "Edit1", "Aspirin");
+        m_world->modal()->then([](QDialog& ingredients) {
+            QCOMPARE(ingredients.windowTitle(), QStringLiteral("Wirkstoff-Datenbank"));
+            press(ingredients, "BitBtn1");
+        });
+        m_world->modal()->then([](QDialog& entry) {
+            find<QLineEdit>(entry, "Edit1")->setText(QStringLiteral("Ibuprofen"));
+            press(entry, "Button1");
+        });
+        press(editor, "SpeedButton7");
+        QCOMPARE(m_world->modal()->opened(), (QStringList { "TWirkstoffForm", "TKurzinfoForm" }));
+        QCOMPARE(shown(editor, "ComboBox1"), QStringLiteral("Ibuprofen"));
+        QCOMPARE(shown(editor, "Edit1"), QStringLiteral("Aspirin"));
+    }
+
     void cellsOfTheOverviewShowTheirText_data()
     {
         QTest::addColumn<QString>("field");
