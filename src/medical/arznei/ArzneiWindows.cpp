@@ -4,14 +4,11 @@
 #include "core/StoredText.h"
 #include "core/types/HerstellerType.h"
 #include "core/types/LieferantType.h"
-#include "data/DataModules.h"
-#include "data/firebird/DbError.h"
-#include "data/firebird/Query.h"
-#include "data/UserMessages.h"
 #include "evaluation/kurzinfo/DetailsButton.h"
 #include "families/binder/FieldKinds.h"
 #include "families/ListButtons.h"
 #include "families/RecordCommands.h"
+#include "families/RecordTexts.h"
 #include "medical/viewers/StoredFileViewers.h"
 #include "medical/viewers/TMemoForm.h"
 #include "medical/viewers/ViewerSources.h"
@@ -19,8 +16,6 @@
 #include "records/lieferant/LieferantWindows.h"
 #include "records/lookups/LookupTables.h"
 #include "records/lookups/LookupWindows.h"
-#include "widgets/Dialogs.h"
-#include "widgets/grid/DataGrid.h"
 #include "widgets/Modal.h"
 
 #include <QToolButton>
@@ -93,32 +88,26 @@ void TArzneiNeuForm::fieldLeft(const QString& name)
 void TArzneiForm::cellClicked(int row, int column)
 {
     OverviewWindow::cellClicked(row, column);
-    if (column != verwendungColumn && column != warnungenColumn && column != nebenwirkungenColumn
-        && column != bildColumn)
+    if (row < 1)
         return;
     RecordContext& context = arzneiContext();
-    context.id = grid()->cellText(row, 1).toInt();
-    try {
-        db::Query stored(DataModules::current().module3().IBTransaction1,
-                         QStringLiteral("select VERWENDUNG, NEBENWIRKE, NEBENWIRKH, BILDDATA, BILDTYP "
-                                        "from ARZNEI where ANIDNR = :ANIDNR"));
-        stored.bind(0, context.id);
-        stored.execute();
-        if (!stored.next())
-            return;
-        if (column == bildColumn) {
-            if (stored.text("BILDDATA") == QLatin1String("J"))
-                storedfile::show(this, viewersource::Arznei, context.id,
-                                 stored.isNull("BILDTYP") ? 0 : int(stored.integer("BILDTYP")));
-            return;
-        }
-        if (stored.text("VERWENDUNG").isEmpty() && stored.text("NEBENWIRKE").isEmpty()
-            && stored.text("NEBENWIRKH").isEmpty())
-            return;
-    } catch (const db::Error& error) {
-        dialogs::message(this, databaseFailureMessage(error));
+    const QString table = QStringLiteral("ARZNEI");
+    const QString key = QStringLiteral("ANIDNR");
+    if (column == bildColumn) {
+        context.id = keyAt(row);
+        const int kind = recordtexts::storedFileKind(this, table, key, QStringLiteral("BILD"),
+                                                     QStringLiteral("BILDTYP"), context.id);
+        if (kind >= 0)
+            storedfile::show(this, viewersource::Arznei, context.id, kind);
         return;
     }
+    if (column != verwendungColumn && column != warnungenColumn && column != nebenwirkungenColumn)
+        return;
+    context.id = keyAt(row);
+    if (!recordtexts::anyText(this, table, key,
+                              { QStringLiteral("VERWENDUNG"), QStringLiteral("NEBENWIRKE"), QStringLiteral("NEBENWIRKH") },
+                              context.id))
+        return;
     TMemoForm memo(this);
     memo.LoadMemoText(viewersource::Arznei, QString::number(context.id), QStringLiteral("Arznei%1").arg(column));
     modal::exec(memo);
