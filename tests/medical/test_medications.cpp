@@ -227,6 +227,29 @@ private slots:
         QCOMPARE(shown(editor, "ComboBox3"), QStringLiteral("Apotheke am Markt, (%1)").arg(m_lieferant));
     }
 
+    void leavingThePriceShowsItAsAnAmountOnceTheMedicationHasAName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("named") << "Aspirin" << "12,5" << "12,50";
+        QTest::newRow("named, empty price") << "Aspirin" << "" << "0,00";
+        QTest::newRow("no name yet") << "" << "12,5" << "12,5";
+        QTest::newRow("not a number stays to be corrected") << "Aspirin" << "12x" << "12x";
+    }
+    void leavingThePriceShowsItAsAnAmountOnceTheMedicationHasAName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, shownAfter);
+        TArzneiNeuForm editor;
+        QVERIFY(showActive(editor));
+        enter(editor, "Edit1", name);
+        enterAndLeave(editor, "Edit6", typed, "Edit2");
+        QCOMPARE(shown(editor, "Edit6"), shownAfter);
+        QVERIFY(m_world->dialogs().shown().isEmpty());
+    }
+
     void aNewIngredientCapturedInItsWindowIsChosen()
     {
         TArzneiNeuForm editor;
