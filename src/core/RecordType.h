@@ -119,6 +119,7 @@ struct AddressComposition {
 enum class SaveQuestion {
     Confirmation,    // the confirmation dialog
     Meldungsfenster, // the message box captioned "Meldungsfenster"
+    None,            // saved without asking
 };
 
 // A search criterion and the condition it gives (see SearchConditions.h).
