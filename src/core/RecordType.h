@@ -256,6 +256,7 @@ struct RecordType {
     QString printTitle;
     std::vector<report::ListColumn> printColumns;
     QString printPagePrefix = QStringLiteral("Seite:"); // some lists print "Seite: "
+    bool printPortrait = false; // most lists are printed across the page
 
     // Every column name that may follow "order by": sort choices and search orders, each once.
     QStringList orderColumns() const;

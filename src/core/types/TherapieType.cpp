@@ -89,10 +89,11 @@ RecordType describe()
     type.nothingEntered = QStringLiteral("Sie haben KEIN Feld ausgefüllt, daher wird die Suche beendet.");
 
     type.printTitle = QStringLiteral("Therapie-Übersicht");
+    type.printPortrait = true;
     type.printColumns = {
         { "Bezeichnung:", "NAME", 70 },
         { "Diagnose:", "DIAGNOSE", 80 },
-        { "Eintragungsdatum:", "EDATUM", 30, Qt::AlignLeft, report::Format::Date },
+        { "Eintragungsdatum:", "EDATUM", 40, Qt::AlignLeft, report::Format::Date },
     };
     return type;
 }
