@@ -111,6 +111,33 @@ private slots:
         QCOMPARE(m_world->row("THERAPIE", "THIDNR", id), expected);
     }
 
+    void aRefusedSaveKeepsTheWindowAndItsInput()
+    {
+        auto editor = openEditor<TTherapieNeuForm>(therapieContext(), 0);
+        const QString name(101, QLatin1Char('x'));
+        enter(*editor, "Edit1", name);
+        enter(*editor, "Memo1", "Kräftigung");
+        editor->save();
+        QCOMPARE(m_world->dialogs().shown().size(), 1);
+        QVERIFY2(m_world->dialogs().lastMessage().contains(QStringLiteral("Bezeichnung der Therapie")),
+                 qPrintable(m_world->dialogs().lastMessage()));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(shown(*editor, "Edit1"), name);
+        QCOMPARE(shown(*editor, "Memo1"), QStringLiteral("Kräftigung"));
+        QCOMPARE(m_world->count("select count(*) from THERAPIE"), 0);
+    }
+
+    void theReviewRefusesToChooseAFile()
+    {
+        const int id = m_world->insert("THERAPIE", "THIDNR", { { "NAME", "Fango" }, { "GELOESCHT", "N" } });
+        auto editor = openEditor<TTherapieNeuForm>(therapieContext(), 2, id);
+        QTest::mouseClick(find<QWidget>(*editor, "Edit4")->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")),
+                          Qt::LeftButton);
+        QVERIFY2(m_world->dialogs().lastMessage().contains(QStringLiteral("Eine Bearbeitung ist hier nicht möglich.")),
+                 qPrintable(m_world->dialogs().lastMessage()));
+        QCOMPARE(shown(*editor, "Edit4"), QString());
+    }
+
     void theEditorShowsThePictureFileOfTheTherapy()
     {
         const int id = m_world->insert("THERAPIE", "THIDNR",
