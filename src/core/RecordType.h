@@ -119,6 +119,7 @@ struct AddressComposition {
 enum class SaveQuestion {
     Confirmation,    // the confirmation dialog
     Meldungsfenster, // the message box captioned "Meldungsfenster"
+    None,            // saved without asking
 };
 
 // A search criterion and the condition it gives (see SearchConditions.h).
@@ -255,6 +256,7 @@ struct RecordType {
     QString printTitle;
     std::vector<report::ListColumn> printColumns;
     QString printPagePrefix = QStringLiteral("Seite:"); // some lists print "Seite: "
+    bool printPortrait = false; // most lists are printed across the page
 
     // Every column name that may follow "order by": sort choices and search orders, each once.
     QStringList orderColumns() const;

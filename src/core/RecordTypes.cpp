@@ -12,12 +12,14 @@
 #include "types/LiteraturType.h"
 #include "types/PatientType.h"
 #include "types/TherapeutType.h"
+#include "types/TherapieType.h"
 
 const std::vector<const RecordType*>& recordTypes()
 {
     static const std::vector<const RecordType*> types {
         &ansprPartnType(), &arzneiType(),    &arztType(),      &geraeteType(), &hausapoType(), &herstellerType(),
         &khType(),         &kkType(),        &lieferantType(), &literaturType(), &patientType(), &therapeutType(),
+        &therapieType(),
     };
     return types;
 }

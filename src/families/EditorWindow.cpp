@@ -247,14 +247,16 @@ void EditorWindow::save()
     const std::optional<Input> input = collectInput();
     if (!input || !lookupAndDateCheck())
         return;
-    const std::optional<QString> question = saveQuestion();
-    if (!question)
-        return;
-    const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, *question)
-                                                                       : dialogs::meldungsfenster(this, *question);
-    if (!yes) {
-        dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
-        return;
+    if (m_type.saveQuestion != SaveQuestion::None) {
+        const std::optional<QString> question = saveQuestion();
+        if (!question)
+            return;
+        const bool yes = m_type.saveQuestion == SaveQuestion::Confirmation ? dialogs::confirm(this, *question)
+                                                                           : dialogs::meldungsfenster(this, *question);
+        if (!yes) {
+            dialogs::message(this, QStringLiteral("Die Daten wurden NICHT gespeichert!"));
+            return;
+        }
     }
     if (!storeRecord(*input))
         return;

@@ -12,6 +12,7 @@
 #include "literatur/LiteraturWindows.h"
 #include "lookups/LookupWindows.h"
 #include "medical/arznei/ArzneiWindows.h"
+#include "medical/therapie/TherapieWindows.h"
 #include "patient/PatientWindows.h"
 #include "therapeut/TherapeutWindows.h"
 
@@ -31,4 +32,5 @@ void registerRecordWindows(CommandTable& table)
     registerLookupWindows(table);
     registerPatientWindows(table);
     registerTherapeutWindows(table);
+    registerTherapieWindows(table);
 }

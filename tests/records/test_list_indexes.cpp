@@ -36,6 +36,20 @@ const std::vector<HandList> handLists = {
     { "PLANUNG", "PIDNR", false },
 };
 
+// Orders by a column whose keys exceed the server's index key size (8 KB pages, German
+// collation): the server sorts these lists, which stay short.
+const std::vector<std::pair<const char*, const char*>> tooLongForAnIndex = {
+    { "THERAPIE", "BEHANDLUNG" }, // 1000 characters of treatment text
+};
+
+bool tooLong(const RecordType& type, const QString& column)
+{
+    for (const auto& [table, name] : tooLongForAnIndex)
+        if (type.table == QLatin1String(table) && column == QLatin1String(name))
+            return true;
+    return false;
+}
+
 // "P.NAME" names the column NAME of the list's own table.
 QString bare(const QString& column)
 {
@@ -130,8 +144,9 @@ private slots:
     {
         QFETCH(int, index);
         const RecordType& type = *recordTypes()[std::size_t(index)];
-        QStringList absent =
-            missing(type, type.orderColumns(), true) + missing(type, filterColumns(type), false);
+        QStringList orders = type.orderColumns();
+        orders.removeIf([&type](const QString& column) { return tooLong(type, column); });
+        QStringList absent = missing(type, orders, true) + missing(type, filterColumns(type), false);
         absent.removeDuplicates();
         QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("no index for ") + absent.join(QStringLiteral(", "))));
     }
@@ -149,7 +164,7 @@ private slots:
         everyone.all = true;
         QStringList sorted;
         for (const QString& order : type.orderColumns()) {
-            if (!ownColumn(type, order))
+            if (!ownColumn(type, order) || tooLong(type, order))
                 continue;
             db::Query list(m_db.transaction, listStatement(type, {}, order, everyone).sql);
             const QString plan = list.plan();

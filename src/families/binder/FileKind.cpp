@@ -118,8 +118,9 @@ StoredValues FileBinding::values(int columnWidth) const
     if (columns.knownKindsOnly && kind == attachedfile::None && !file.isEmpty()) {
         if (m_loaded)
             return {};
-        StoredValues none { { columns.kindColumn, db::Value() }, { columns.flagColumn, QStringLiteral("N") },
-                            { columns.bytesColumn, db::Value() } };
+        StoredValues none { { columns.kindColumn, db::Value() }, { columns.flagColumn, QStringLiteral("N") } };
+        if (!columns.bytesColumn.isEmpty())
+            none.emplace_back(columns.bytesColumn, db::Value());
         if (!field().column.isEmpty())
             none.emplace(none.begin(), field().column, QString());
         return none;
