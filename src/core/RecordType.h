@@ -154,8 +154,7 @@ struct Criterion {
 // Some editors look the entered record up before they ask to save: when no stored row has
 // the same values (ignoring case), every listed date field must be filled.
 struct DuplicateCheck {
-    QString sql;             // reads the compared columns of all rows; empty: always check the dates
-    QStringList columns;     // compared columns ...
+    QStringList columns;     // compared columns (none: always check the dates) ...
     QStringList controls;    // ... with these fields
     QStringList dateControls;
 };

@@ -181,29 +181,37 @@ void EditorWindow::end()
     QDialog::reject();
 }
 
+std::optional<bool> EditorWindow::storedRowMatches(const QStringList& columns, const QStringList& controls)
+{
+    QStringList conditions;
+    for (const QString& column : columns)
+        conditions << QStringLiteral("coalesce(upper(%1), '') = upper(:%1)").arg(column);
+    try {
+        db::Query rows(DataModules::current().module3().IBTransaction1,
+                       QStringLiteral("select first 1 %1 from %2 where %3")
+                           .arg(m_type.key, m_type.table, conditions.join(QStringLiteral(" and "))));
+        for (int i = 0; i < controls.size(); ++i)
+            rows.bind(i, text(controls.at(i)));
+        rows.execute();
+        return rows.next();
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+        return std::nullopt;
+    }
+}
+
 bool EditorWindow::lookupAndDateCheck()
 {
     const DuplicateCheck& check = m_type.duplicate;
     if (check.dateControls.isEmpty())
         return true;
-    bool found = false;
-    if (!check.sql.isEmpty()) {
-        try {
-            db::Query rows(DataModules::current().module3().IBTransaction1, check.sql);
-            rows.execute();
-            while (!found && rows.next()) {
-                found = true;
-                for (int i = 0; i < check.columns.size(); ++i)
-                    found = found
-                        && rows.text(check.columns.at(i)).compare(text(check.controls.at(i)), Qt::CaseInsensitive) == 0;
-            }
-        } catch (const db::Error& error) {
-            dialogs::message(this, databaseFailureMessage(error));
+    if (!check.columns.isEmpty()) {
+        const std::optional<bool> found = storedRowMatches(check.columns, check.controls);
+        if (!found)
             return false;
-        }
+        if (*found)
+            return true;
     }
-    if (found)
-        return true;
     for (const QString& date : check.dateControls) {
         if (text(date) == QStringLiteral("  .  .    ")) {
             dialogs::message(this, QStringLiteral("Bitte geben Sie ein Datum ein."));
@@ -219,25 +227,14 @@ std::optional<QString> EditorWindow::saveQuestion()
     const DuplicateQuestion& duplicate = m_type.duplicateQuestion;
     if (duplicate.isEmpty() || (duplicate.newRecordsOnly && m_mode != EditorMode::New))
         return plain;
-    QStringList conditions;
-    for (const QString& column : duplicate.columns)
-        conditions << QStringLiteral("upper(%1) = upper(:%1)").arg(column);
-    try {
-        db::Query rows(DataModules::current().module3().IBTransaction1,
-                       QStringLiteral("select first 1 %1 from %2 where %3")
-                           .arg(m_type.key, m_type.table, conditions.join(QStringLiteral(" and "))));
-        for (int i = 0; i < duplicate.controls.size(); ++i)
-            rows.bind(i, text(duplicate.controls.at(i)));
-        rows.execute();
-        if (!rows.next())
-            return plain;
-        if (!duplicate.message.isEmpty())
-            dialogs::message(this, duplicate.message);
-        return duplicate.question;
-    } catch (const db::Error& error) {
-        dialogs::message(this, databaseFailureMessage(error));
+    const std::optional<bool> found = storedRowMatches(duplicate.columns, duplicate.controls);
+    if (!found)
         return std::nullopt;
-    }
+    if (!*found)
+        return plain;
+    if (!duplicate.message.isEmpty())
+        dialogs::message(this, duplicate.message);
+    return duplicate.question;
 }
 
 void EditorWindow::save()

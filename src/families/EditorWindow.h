@@ -96,6 +96,9 @@ private:
     void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
     bool lookupAndDateCheck();
+    // Whether a stored row (deleted ones too) has the controls' entries in the columns,
+    // ignoring case, NULL as empty; none when the look-up failed (it has been told).
+    std::optional<bool> storedRowMatches(const QStringList& columns, const QStringList& controls);
     // The save question, or the duplicate question when a stored record has the same entries;
     // none when the look-up failed (it has been told).
     std::optional<QString> saveQuestion();

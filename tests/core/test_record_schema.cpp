@@ -117,7 +117,7 @@ private slots:
         }
     }
 
-    // Drop-down lists of editor and search window, and the duplicate check's select.
+    // Drop-down lists of editor and search window, and the columns the duplicate checks compare.
     void listSourcesDeliverTheirColumns_data() { everyType(); }
     void listSourcesDeliverTheirColumns()
     {
@@ -127,8 +127,9 @@ private slots:
             sources.push_back(field.list);
         for (const Criterion& criterion : type->criteria)
             sources.push_back(criterion.list);
-        if (!type->duplicate.sql.isEmpty())
-            sources.push_back({ type->duplicate.sql, type->duplicate.columns, {} });
+        for (const QStringList& compared : { type->duplicate.columns, type->duplicateQuestion.columns })
+            if (!compared.isEmpty())
+                sources.push_back({ QStringLiteral("select %1 from %2").arg(compared.join(u','), type->table), compared, {} });
         for (const ListSource& source : sources) {
             if (source.sql.isEmpty())
                 continue;

@@ -107,7 +107,7 @@ RecordType describe()
     };
     type.blankEntry = QStringLiteral(" ");
     // Both dates are needed for every package.
-    type.duplicate = { {}, {}, {}, { QStringLiteral("MaskEdit1"), QStringLiteral("MaskEdit2") } };
+    type.duplicate = { {}, {}, { QStringLiteral("MaskEdit1"), QStringLiteral("MaskEdit2") } };
 
     type.searchCaption = QStringLiteral("Hausapotheke-Suche");
     type.searchHeading = QStringLiteral("sortiert nach:");

@@ -81,7 +81,7 @@ RecordType describe()
         versicherungstyp,
     };
     type.blankEntry = QStringLiteral(" ");
-    type.duplicate = { QStringLiteral("select KASSENAME from KRANKENKASSE"), { QStringLiteral("KASSENAME") },
+    type.duplicate = { { QStringLiteral("KASSENAME") },
                        { QStringLiteral("Edit1") }, { QStringLiteral("MaskEdit1") } };
     type.areaCodeSource = QStringLiteral("Edit5");
     type.areaCodeTargets = { QStringLiteral("Edit6"), QStringLiteral("Edit7") };

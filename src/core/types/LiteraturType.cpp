@@ -67,7 +67,7 @@ RecordType describe()
         memo("Memo6", "BEMERKUNG", "Bemerkung:", 200, 1),
     };
     type.insertsGeloescht = false;
-    type.duplicate = { {}, {}, {}, { QStringLiteral("MaskEdit1") } };
+    type.duplicate = { {}, {}, { QStringLiteral("MaskEdit1") } };
     type.duplicateQuestion = { { QStringLiteral("AUTOR"), QStringLiteral("TITEL") },
                                { QStringLiteral("Memo1"), QStringLiteral("Edit1") },
                                QStringLiteral("Dieser Eintrag ist bereits enthalten.\nWollen Sie die Daten dennoch speichern?") };

@@ -97,7 +97,7 @@ RecordType describe()
     };
     type.blankEntry = QStringLiteral(" ");
     type.insertsGeloescht = false;
-    type.duplicate = { QStringLiteral("select KK_MITGLNR from PATIENT"), { QStringLiteral("KK_MITGLNR") },
+    type.duplicate = { { QStringLiteral("KK_MITGLNR") },
                        { QStringLiteral("Edit1") }, { QStringLiteral("MaskEdit1"), QStringLiteral("MaskEdit2") } };
     type.areaCodeSource = QStringLiteral("Edit10");
     type.areaCodeTargets = { QStringLiteral("Edit11"), QStringLiteral("Edit12") };

@@ -82,8 +82,7 @@ RecordType describe()
         memo("Memo3", "NOTIZEN", "Notizen:", 200, 1),
     };
     type.blankEntry = QStringLiteral(" ");
-    type.duplicate = { QStringLiteral("select NAME, VORNAME from THERAPEUT"),
-                       { QStringLiteral("NAME"), QStringLiteral("VORNAME") },
+    type.duplicate = { { QStringLiteral("NAME"), QStringLiteral("VORNAME") },
                        { QStringLiteral("Edit2"), QStringLiteral("Edit3") },
                        { QStringLiteral("MaskEdit1") } };
     type.areaCodeSource = QStringLiteral("Edit7");
