@@ -15,4 +15,5 @@ struct RecordContext {
     QString suchSortierung;        // <Type>SuchSortierung: a column of the type's fixed list
     QString listePIDNR;            // patient-bound lists: the signed-in user's patient
     bool listeAlle = false;        // patient-bound lists: the user's right for this area
+    QString suchPIDNR;             // patient-bound lists: the patient the search looks at
 };

@@ -66,6 +66,10 @@ struct ListSource {
     QString sql;
     QStringList displayColumns;
     QString keyColumn; // Link only
+    // Lists of patients' data: the select for a user who may see only one patient's records,
+    // with that patient's number as its one parameter. Empty: the list is no patient's data.
+    QString ownPatientSql = {};
+    QString fillFailure = {}; // shown when the list cannot be read ("Die Arztauswahlbox ...")
 };
 
 // One item of a Choice field and the yes/no column it stands for.
@@ -94,10 +98,13 @@ struct EditorField {
     numbers::HundredthsForm hundredths = numbers::HundredthsForm::Amount;
     bool emptyIsZero = false;                   // Integer: an empty field stores 0
     bool todayWhenCleared = false;              // Date: a cleared field shows today
+    bool noneEntry = true;                      // Lookup, Link: the type's blank entry ends the list
+    bool stored = true;                         // false: shown and cleared, never loaded or stored
     AttachedFileBinding file;                   // File
     // Layout only: the tab page (empty: above the tabs), the titled box within the pane,
-    // the unit right of the control, the label above instead of left of it, and the
-    // control's width (fixed for one-line fields, the least for memos; 0: its own).
+    // the unit right of the control, the label above instead of left of it (a check box's
+    // as its own text, across the row), and the control's width (fixed for one-line fields,
+    // the least for memos; 0: its own).
     QString tab;
     QString group;
     QString unit;
@@ -135,6 +142,7 @@ enum class ConditionShape {
     Month,
     Day,
     FlagOfEntry, // the chosen fixed entry names a yes/no column that must be "J"
+    DateRange,   // column on or after the first date, untilColumn on or before the second
 };
 
 struct Criterion {
@@ -149,6 +157,10 @@ struct Criterion {
     QStringList entryColumns;      // ... and the column each stands for
     bool orderByChosenEntry = false; // the radio button orders by the chosen entry's column
     QString heading;                 // a heading line above the criterion ("Geburtsdatum:")
+    // DateRange: the second date field of the row and the column it bounds; an empty first
+    // field means 01.01.1900, an empty second one today.
+    QString untilControl = {};
+    QString untilColumn = {};
 };
 
 // Some editors look the entered record up before they ask to save: when no stored row has
@@ -177,6 +189,9 @@ struct PatientBinding {
     QString patientColumn; // "P.PIDNR"
     QString deletedColumn; // "P.GELOESCHT"
     bool allWithRight = false; // with the right every patient's records are listed at once
+    // Without the right the list still sorts and searches: its search lists hold only the
+    // shown patient's values.
+    bool searchesOwnRecords = false;
     bool isBound() const { return !selectFrom.isEmpty(); }
 };
 
@@ -250,12 +265,15 @@ struct RecordType {
     QString searchStartField; // the criterion the focus starts in; empty: the first
     QString defaultSearchOrder;
     QString nothingEntered; // "Sie haben KEIN Feld ausgefüllt, ..."; empty: closes without a message
+    bool oneCriterion = false; // a radio button beside each row chooses the one criterion searched
 
     // Print list
     QString printTitle;
     std::vector<report::ListColumn> printColumns;
     QString printPagePrefix = QStringLiteral("Seite:"); // some lists print "Seite: "
     bool printPortrait = false; // most lists are printed across the page
+    QString printSubjectCaption = {}; // below the title, before the first row's subject fields
+    QStringList printSubjectFields = {};
 
     // Every column name that may follow "order by": sort choices and search orders, each once.
     QStringList orderColumns() const;

@@ -67,6 +67,8 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
         condition.add(criterion.entryColumns.at(index) + QStringLiteral(" = ?"), { QStringLiteral("J") });
         break;
     }
+    case ConditionShape::DateRange:
+        return QStringLiteral("Ein Zeitraum wird mit zwei Datumsfeldern gesucht.");
     case ConditionShape::Month:
     case ConditionShape::Day: {
         bool ok = false;
@@ -80,6 +82,11 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
     }
     }
     return {};
+}
+
+void addDateRange(SearchCondition& condition, const Criterion& criterion, const QDate& from, const QDate& until)
+{
+    condition.add(QStringLiteral("(%1 >= ? AND %2 <= ?)").arg(criterion.column, criterion.untilColumn), { from, until });
 }
 
 ListStatement listStatement(const RecordType& type, const SearchCondition& condition, const QString& order,

@@ -8,6 +8,9 @@
 // to show (a month that is not a number).
 QString addCondition(SearchCondition& condition, const Criterion& criterion, const QString& entry);
 
+// A DateRange criterion: its column on or after from, its until column on or before until.
+void addDateRange(SearchCondition& condition, const Criterion& criterion, const QDate& from, const QDate& until);
+
 // The text with LIKE's wildcards and the escape character itself escaped by "\".
 QString escapeLike(const QString& text);
 

@@ -199,6 +199,9 @@ EditorLayout::EditorLayout(QWidget* window, const std::vector<EditorField>& fiel
             pane->addRow(row);
         } else if (field.kind == FieldKind::Choice || field.kind == FieldKind::IndexChoice) {
             pane->addRow(row); // the group shows the label as its title
+        } else if (field.labelAbove && field.kind == FieldKind::Check) {
+            static_cast<QCheckBox*>(control)->setText(field.label);
+            pane->addRow(row);
         } else if (field.labelAbove) {
             pane->addRow(new QLabel(field.label, window));
             pane->addRow(row);

@@ -68,7 +68,7 @@ void EditorWindow::finishCreation()
     if (m_created)
         return;
     m_created = true;
-    m_binder->prepare();
+    m_binder->prepare(listPatient());
     applyMode();
     m_unsaved.remember();
     if (m_type.sizeableEditor)

@@ -61,6 +61,9 @@ protected:
     virtual void fieldLeft(const QString& control);
     // Whether this user may create records of the type (the editor may switch to new).
     virtual bool mayCreate() const { return true; }
+    // The patient whose data alone the lists may show (see ListSource::ownPatientSql); none:
+    // the user may see every patient's.
+    virtual std::optional<QString> listPatient() const { return std::nullopt; }
     // Adds or changes the values a member derives from others before they are stored.
     virtual void completeInput(StoredValues& input) const { Q_UNUSED(input); }
 

@@ -22,12 +22,16 @@ QList<QRadioButton*> itemsOf(QWidget* control)
 
 } // namespace
 
-bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry)
+bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::optional<QString>& blankEntry,
+          const std::optional<QString>& onlyPatient)
 {
     list->clear();
     bool filled = true;
     try {
-        db::Query query(DataModules::current().module3().IBTransaction1, source.sql);
+        const bool restricted = onlyPatient && !source.ownPatientSql.isEmpty();
+        db::Query query(DataModules::current().module3().IBTransaction1, restricted ? source.ownPatientSql : source.sql);
+        if (restricted)
+            query.bind(0, onlyPatient->toLongLong());
         query.execute();
         while (query.next()) {
             QStringList display;
@@ -43,7 +47,8 @@ bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const QStri
         // The list keeps what was read; the editor stays usable.
         filled = false;
     }
-    list->addItem(blankEntry);
+    if (blankEntry)
+        list->addItem(*blankEntry);
     return filled;
 }
 

@@ -4,6 +4,7 @@
 #include "core/StoredText.h"
 
 #include <QComboBox>
+#include <optional>
 
 class QWidget;
 
@@ -11,8 +12,11 @@ class QWidget;
 namespace fieldcontrols {
 
 // Fills a drop-down list from its source on the scratch transaction, then appends the
-// blank entry. A failure leaves the list as far as it was filled and gives false.
-bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const QString& blankEntry);
+// blank entry (none when nullopt). A failure leaves the list as far as it was filled and
+// gives false. onlyPatient: the user may see only this patient's data, so a source with
+// an own-patient select reads that one.
+bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::optional<QString>& blankEntry,
+          const std::optional<QString>& onlyPatient = std::nullopt);
 
 // The text the user sees, for checks and copying between fields.
 QString text(QWidget* control);

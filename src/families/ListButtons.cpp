@@ -2,7 +2,7 @@
 
 #include "EditorWindow.h"
 #include "FieldControls.h"
-#include "binder/FieldBinding.h"
+#include "binder/FieldKinds.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ QToolButton* addNew(EditorWindow& editor, const QString& list, const char* name,
     QToolButton* button = addBeside(editor, list, name, hint, QStyle::SP_FileDialogNewFolder);
     QObject::connect(button, &QToolButton::clicked, &editor, [&editor, list, capture, fillFailure] {
         auto* entries = qobject_cast<QComboBox*>(editor.control(list));
-        const FieldBinding* bound = editor.binding(list);
+        auto* bound = static_cast<LookupBinding*>(editor.binding(list));
         const int current = entries->currentIndex();
         const QString typed = entries->currentText();
         const QString previousText = current >= 0 ? entries->itemText(current) : QString();
@@ -57,7 +57,7 @@ QToolButton* addNew(EditorWindow& editor, const QString& list, const char* name,
         const std::set<QString> before = identities(*entries);
         capture();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool filled = fieldcontrols::fill(entries, bound->field().list, bound->field().kind, editor.type().blankEntry);
+        const bool filled = bound->refill();
         QApplication::restoreOverrideCursor();
         if (!filled && !fillFailure.isEmpty())
             dialogs::message(&editor, fillFailure);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RecordContext.h"
+#include "families/lookup/LookupTable.h"
 #include "widgets/Modal.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ QToolButton* addBeside(EditorWindow& editor, const QString& list, const char* na
 // A "new" button: capture opens the window that captures a record or a lookup value
 // (modally); then only this list is read again. The entry that was not there before is
 // chosen, else the one chosen before, so nothing typed elsewhere in the form is touched.
-// fillFailure: the message when the list cannot be read again (empty: none).
+// fillFailure: the message when the list cannot be read again, unless its source has one.
 QToolButton* addNew(EditorWindow& editor, const QString& list, const char* name, const QString& hint,
                     std::function<void()> capture, const QString& fillFailure = {});
 
@@ -33,6 +34,18 @@ std::function<void()> newRecord(QWidget* parent, RecordContext& context)
         context.id = 0;
         Editor editor(parent);
         modal::exec(editor);
+    };
+}
+
+// The capture step of a "new" button that opens a lookup table's window in edit mode.
+template <typename Window>
+std::function<void()> newLookupValue(QWidget* parent, const LookupTable& table)
+{
+    return [parent, &table] {
+        if (table.modus)
+            *table.modus = 1;
+        Window window(parent);
+        modal::exec(window);
     };
 }
 

@@ -142,7 +142,7 @@ void OverviewWindow::fillPatients()
     m_patients->setCurrentIndex(m_patients->count() > 0 ? qMax(chosen, 0) : -1);
     m_patients->setEnabled(m_context.listeAlle);
     connect(m_patients, &QComboBox::currentIndexChanged, this, &OverviewWindow::patientChosen);
-    if (!m_context.listeAlle) {
+    if (!m_context.listeAlle && !m_type.patientBinding.searchesOwnRecords) {
         // A user without the right sees and searches nothing but his own records.
         m_sort->hide();
         m_sortLabel->hide();
@@ -188,6 +188,13 @@ void OverviewWindow::showFirstList()
 bool OverviewWindow::loadWhere(const SearchCondition& condition)
 {
     return load(listStatement(m_type, condition, m_type.defaultOrder, scope()));
+}
+
+void OverviewWindow::keepShownRows()
+{
+    for (QWidget* offer : std::initializer_list<QWidget*> { m_reload, m_search, m_change, m_delete })
+        offer->hide();
+    m_sort->setEnabled(false);
 }
 
 void OverviewWindow::addBarButton(QPushButton* button)
@@ -252,6 +259,8 @@ void OverviewWindow::showAll()
 
 void OverviewWindow::openSearch()
 {
+    if (m_type.patientBinding.isBound())
+        m_context.suchPIDNR = scope().pidnr;
     {
         std::unique_ptr<QDialog> search(createSearch());
         if (!search)

@@ -35,7 +35,8 @@ public:
     void deleteChosen();
     void explainChanging();
     void printCurrentList();
-    void openEditorAt(int row, int column);
+    // A double-click on a data row: opens the editor on its record.
+    virtual void openEditorAt(int row, int column);
     // A click on a data cell colours the rows; members whose cells open a viewer add that.
     virtual void cellClicked(int row, int column);
 
@@ -58,6 +59,10 @@ protected:
     virtual void editorClosed() { }
     // Whether review mode hides the change and delete buttons, as most lists do.
     virtual bool reviewHidesChanges() const { return true; }
+    // Whose records the list shows now.
+    PatientScope scope() const;
+    // The list shows only the rows it was given: no reload, search, sort, change or delete.
+    void keepShownRows();
 
     // Loads the statement into the grid; on failure the list is emptied and the type's
     // error message shown. True when loaded.
@@ -76,7 +81,6 @@ protected:
 private:
     void buildWindow();
     void fillPatients();
-    PatientScope scope() const;
     void colourForActivation();
 
     const RecordType& m_type;

@@ -35,6 +35,8 @@ report::ReportModel PrintList::model() const
     list.picture = productLogo(96).toImage();
     list.columns = m_type.printColumns;
     list.pagePrefix = m_type.printPagePrefix;
+    list.subjectCaption = m_type.printSubjectCaption;
+    list.subjectFields = m_type.printSubjectFields;
     if (m_type.printPortrait)
         list.orientation = QPageLayout::Portrait;
     return list.build();

@@ -2,7 +2,9 @@
 
 #include "FieldControls.h"
 #include "core/SearchConditions.h"
+#include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
+#include "widgets/fields/DateField.h"
 #include "widgets/fields/UpperCaseInput.h"
 #include "widgets/Look.h"
 
@@ -75,12 +77,14 @@ void SearchWindow::buildWindow()
             } else {
                 fieldcontrols::fill(list, criterion.list,
                                     criterion.shape == ConditionShape::LinkKey ? FieldKind::Link : FieldKind::Lookup,
-                                    QString());
+                                    QString(), onlyPatient());
                 if (!criterion.blankEntry)
                     list->removeItem(list->count() - 1);
             }
             list->setCurrentIndex(noChoice(*list, criterion));
             input = list;
+        } else if (criterion.shape == ConditionShape::DateRange) {
+            input = new DateField(this);
         } else {
             auto* edit = new QLineEdit(this);
             if (criterion.shape == ConditionShape::ContainsUpper)
@@ -88,8 +92,23 @@ void SearchWindow::buildWindow()
             input = edit;
         }
         input->setObjectName(criterion.control);
-        input->setMinimumWidth(240);
+        if (criterion.shape != ConditionShape::DateRange)
+            input->setMinimumWidth(240);
         m_inputs.push_back(input);
+        DateField* until = nullptr;
+        QWidget* cell = input;
+        if (criterion.shape == ConditionShape::DateRange) {
+            until = new DateField(this);
+            until->setObjectName(criterion.untilControl);
+            cell = new QWidget(this);
+            auto* range = new QHBoxLayout(cell);
+            range->setContentsMargins(0, 0, 0, 0);
+            range->addWidget(input);
+            range->addWidget(new QLabel(QStringLiteral("bis:"), cell));
+            range->addWidget(until);
+            range->addStretch();
+        }
+        m_untils.push_back(until);
         if (!criterion.heading.isEmpty()) {
             auto* heading = new QLabel(criterion.heading, this);
             QFont bold = heading->font();
@@ -98,16 +117,26 @@ void SearchWindow::buildWindow()
             grid->addWidget(heading, row++, 0, 1, 2);
         }
         grid->addWidget(new QLabel(criterion.label, this), row, 0, Qt::AlignRight);
-        grid->addWidget(input, row, 1);
+        grid->addWidget(cell, row, 1);
 
         QRadioButton* radio = nullptr;
-        if (!criterion.orderColumn.isEmpty() || criterion.orderByChosenEntry) {
+        if (m_type.oneCriterion || !criterion.orderColumn.isEmpty() || criterion.orderByChosenEntry) {
             radio = new QRadioButton(this);
             radio->setObjectName(QStringLiteral("RadioButton%1").arg(++radioNumber));
             orders->addButton(radio);
             grid->addWidget(radio, row, 2, Qt::AlignCenter);
         }
         m_orders.push_back(radio);
+        if (m_type.oneCriterion) {
+            // Changing a row's entry chooses it as the criterion.
+            const auto choose = [radio] { radio->setChecked(true); };
+            if (auto* list = qobject_cast<QComboBox*>(input))
+                connect(list, &QComboBox::currentIndexChanged, radio, choose);
+            else
+                connect(static_cast<QLineEdit*>(input), &QLineEdit::textEdited, radio, choose);
+            if (until)
+                connect(until, &QLineEdit::textEdited, radio, choose);
+        }
         ++row;
     }
 
@@ -146,6 +175,13 @@ void SearchWindow::buildWindow()
     look::scaleToScreen(this);
 }
 
+std::optional<QString> SearchWindow::onlyPatient() const
+{
+    if (!m_type.patientBinding.isBound() || m_context.listeAlle)
+        return std::nullopt;
+    return m_context.suchPIDNR;
+}
+
 QString SearchWindow::entry(size_t criterion) const
 {
     QWidget* input = m_inputs[criterion];
@@ -168,17 +204,47 @@ QString SearchWindow::tooLong(size_t criterion, const QString& text) const
              QString::number(maxSearchText), QString::number(text.size()));
 }
 
+std::optional<size_t> SearchWindow::chosenCriterion() const
+{
+    for (size_t i = 0; i < m_orders.size(); ++i)
+        if (m_orders[i] && m_orders[i]->isChecked())
+            return i;
+    return std::nullopt;
+}
+
+QString SearchWindow::addEntered(SearchCondition& condition, size_t criterion) const
+{
+    const Criterion& described = m_type.criteria[criterion];
+    if (described.shape == ConditionShape::DateRange) {
+        const auto* from = static_cast<DateField*>(m_inputs[criterion]);
+        const DateField* until = m_untils[criterion];
+        for (const DateField* date : { from, until }) {
+            if (!date->isEmpty() && !date->date().isValid())
+                return QStringLiteral("Bitte ein gültiges Datum eingeben (TT.MM.JJJJ).");
+        }
+        addDateRange(condition, described, from->isEmpty() ? QDate(1900, 1, 1) : from->date(),
+                     until->isEmpty() ? Clock::today() : until->date());
+        return {};
+    }
+    const QString text = entry(criterion);
+    if (text.isEmpty())
+        return {};
+    const QString problem = tooLong(criterion, text);
+    return problem.isEmpty() ? addCondition(condition, described, text) : problem;
+}
+
 void SearchWindow::startSearch()
 {
     SearchCondition condition;
-    for (size_t i = 0; i < m_inputs.size(); ++i) {
-        const QString text = entry(i);
-        if (text.isEmpty())
-            continue;
-        QString problem = tooLong(i, text);
-        if (problem.isEmpty())
-            problem = addCondition(condition, m_type.criteria[i], text);
-        if (!problem.isEmpty()) {
+    std::vector<size_t> searched;
+    if (!m_type.oneCriterion) {
+        for (size_t i = 0; i < m_inputs.size(); ++i)
+            searched.push_back(i);
+    } else if (const std::optional<size_t> chosen = chosenCriterion()) {
+        searched.push_back(*chosen);
+    }
+    for (const size_t i : searched) {
+        if (const QString problem = addEntered(condition, i); !problem.isEmpty()) {
             dialogs::message(this, problem);
             m_inputs[i]->setFocus();
             return;
@@ -192,7 +258,7 @@ void SearchWindow::startSearch()
     }
     m_context.suchBedingung = condition;
     m_context.suchSortierung = m_type.defaultSearchOrder;
-    for (size_t i = 0; i < m_orders.size(); ++i) {
+    for (size_t i = 0; i < m_orders.size() && !m_type.oneCriterion; ++i) {
         if (!m_orders[i] || !m_orders[i]->isChecked())
             continue;
         const Criterion& criterion = m_type.criteria[i];
@@ -214,7 +280,11 @@ void SearchWindow::clearCriteria()
         QWidget* input = m_inputs[i];
         if (auto* list = qobject_cast<QComboBox*>(input))
             list->setCurrentIndex(noChoice(*list, m_type.criteria[i]));
+        else if (auto* date = qobject_cast<DateField*>(input))
+            date->setText(QString());
         else
             static_cast<QLineEdit*>(input)->clear();
+        if (m_untils[i])
+            m_untils[i]->setText(QString());
     }
 }

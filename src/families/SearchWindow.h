@@ -3,8 +3,10 @@
 #include "core/RecordType.h"
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
+class DateField;
 class QRadioButton;
 class QWidget;
 
@@ -26,9 +28,16 @@ private:
     QString entry(size_t criterion) const;
     // The message for a text too long to search for; empty when it fits.
     QString tooLong(size_t criterion, const QString& text) const;
+    // Adds the criterion's condition; the message when its entry cannot be searched for.
+    QString addEntered(SearchCondition& condition, size_t criterion) const;
+    // The criterion whose radio button is chosen; none when no button is.
+    std::optional<size_t> chosenCriterion() const;
+    // Patient-bound lists without the user's right: the patient whose values the lists hold.
+    std::optional<QString> onlyPatient() const;
 
     const RecordType& m_type;
     RecordContext& m_context;
     std::vector<QWidget*> m_inputs;        // one per criterion
     std::vector<QRadioButton*> m_orders;   // one per criterion; null without an order
+    std::vector<DateField*> m_untils;      // one per criterion; the second date of a range
 };

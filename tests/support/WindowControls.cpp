@@ -77,6 +77,9 @@ void resetContext(RecordContext& context, quint8 modus)
     context.neuFenster = nullptr;
     context.suchBedingung.clear();
     context.suchSortierung.clear();
+    context.listePIDNR.clear();
+    context.listeAlle = false;
+    context.suchPIDNR.clear();
 }
 
 } // namespace testsupport

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
     virtual QStringList readColumns() const { return { m_field.column }; }
     virtual QStringList columns() const { return readColumns(); }
     // Offers what the control lists from the database; lists of fixed entries have them already.
-    virtual void prepare() { }
+    // onlyPatient: the user may see only this patient's data (see ListSource::ownPatientSql).
+    virtual void prepare(const std::optional<QString>& onlyPatient) { Q_UNUSED(onlyPatient); }
     // Shows the stored value of the query's current row.
     virtual void fill(const db::Query& row) = 0;
     // Checks the entry and gives each column with the value to store. Throws InputError

@@ -46,7 +46,9 @@ public:
 class LookupBinding : public FieldBinding {
 public:
     LookupBinding(const EditorField& field, QComboBox* list, const QString& blankEntry);
-    void prepare() override;
+    void prepare(const std::optional<QString>& onlyPatient) override;
+    // Reads the list again as it was first filled; false (after its message) when that failed.
+    bool refill();
     void fill(const db::Query& row) override;
     StoredValues values(int columnWidth) const override;
     void clear() override;
@@ -57,6 +59,7 @@ protected:
 private:
     QComboBox* m_list;
     QString m_blankEntry;
+    std::optional<QString> m_onlyPatient;
 };
 
 // Link: a drop-down list of records; stores the chosen record's key.

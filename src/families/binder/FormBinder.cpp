@@ -14,17 +14,17 @@ FieldBinding* FormBinder::find(const QString& control) const
     return nullptr;
 }
 
-void FormBinder::prepare()
+void FormBinder::prepare(const std::optional<QString>& onlyPatient)
 {
     for (const auto& binding : m_bindings)
-        binding->prepare();
+        binding->prepare(onlyPatient);
 }
 
 QStringList FormBinder::readColumns() const
 {
     QStringList read;
     for (const auto& binding : m_bindings)
-        for (const QString& column : binding->readColumns())
+        for (const QString& column : binding->field().stored ? binding->readColumns() : QStringList())
             if (!read.contains(column))
                 read << column;
     return read;
@@ -33,13 +33,16 @@ QStringList FormBinder::readColumns() const
 void FormBinder::fill(const db::Query& row)
 {
     for (const auto& binding : m_bindings)
-        binding->fill(row);
+        if (binding->field().stored)
+            binding->fill(row);
 }
 
 StoredValues FormBinder::values(const std::function<int(const QString& column)>& columnWidth) const
 {
     StoredValues stored;
     for (const auto& binding : m_bindings) {
+        if (!binding->field().stored)
+            continue;
         const int width = columnWidth ? columnWidth(binding->field().column) : 0;
         for (auto& entry : binding->values(width))
             stored.push_back(std::move(entry));

@@ -17,8 +17,8 @@ public:
     // The binding of the named control; null when no field names it.
     FieldBinding* find(const QString& control) const;
 
-    // Fills the lists that come from the database.
-    void prepare();
+    // Fills the lists that come from the database; onlyPatient: see FieldBinding::prepare.
+    void prepare(const std::optional<QString>& onlyPatient = std::nullopt);
     // The columns a load must read, each once.
     QStringList readColumns() const;
     void fill(const db::Query& row);

@@ -3,6 +3,7 @@
 #include "core/StoredText.h"
 #include "data/firebird/Query.h"
 #include "families/FieldControls.h"
+#include "widgets/Dialogs.h"
 
 #include <QComboBox>
 
@@ -13,13 +14,24 @@ LookupBinding::LookupBinding(const EditorField& field, QComboBox* list, const QS
 {
 }
 
-void LookupBinding::prepare()
+void LookupBinding::prepare(const std::optional<QString>& onlyPatient)
 {
-    fieldcontrols::fill(m_list, field().list, field().kind, m_blankEntry);
+    m_onlyPatient = onlyPatient;
+    refill();
     if (!field().initialValue.isEmpty()) {
         const int index = m_list->findText(field().initialValue, Qt::MatchExactly);
         m_list->setCurrentIndex(index >= 0 ? index : 0);
     }
+}
+
+bool LookupBinding::refill()
+{
+    const bool filled = fieldcontrols::fill(m_list, field().list, field().kind,
+                                            field().noneEntry ? std::optional(m_blankEntry) : std::nullopt,
+                                            m_onlyPatient);
+    if (!filled && !field().list.fillFailure.isEmpty())
+        dialogs::message(m_list->window(), field().list.fillFailure);
+    return filled;
 }
 
 void LookupBinding::fill(const db::Query& row)

@@ -29,15 +29,6 @@ constexpr int warnungenColumn = 7;
 constexpr int nebenwirkungenColumn = 8;
 constexpr int bildColumn = 21;
 
-template <typename Window>
-void captureLookupValue(QWidget* parent, const LookupTable& table)
-{
-    if (table.modus)
-        *table.modus = 1;
-    Window window(parent);
-    modal::exec(window);
-}
-
 } // namespace
 
 TArzneiNeuForm::TArzneiNeuForm(QWidget* parent)
@@ -54,13 +45,13 @@ TArzneiNeuForm::TArzneiNeuForm(QWidget* parent)
         listbuttons::addNew(*this, QStringLiteral("ComboBox4"), "SpeedButton6", QStringLiteral("Neuen Hersteller erfassen"),
                             listbuttons::newRecord<THerstellerNeuForm>(this, herstellerContext()), herstellerFailure),
         listbuttons::addNew(*this, QStringLiteral("ComboBox1"), "SpeedButton7", QStringLiteral("Neuen Wirkstoff erfassen"),
-                            [this] { captureLookupValue<TWirkstoffForm>(this, lookups::wirkstoff()); }),
+                            listbuttons::newLookupValue<TWirkstoffForm>(this, lookups::wirkstoff())),
         listbuttons::addNew(*this, QStringLiteral("ComboBox5"), "SpeedButton8",
                             QStringLiteral("Neuen Körperbereich erfassen"),
-                            [this] { captureLookupValue<TKBereichForm>(this, lookups::kbereich()); }),
+                            listbuttons::newLookupValue<TKBereichForm>(this, lookups::kbereich())),
         listbuttons::addNew(*this, QStringLiteral("ComboBox2"), "SpeedButton9",
                             QStringLiteral("Neuen Verpackungsart erfassen"),
-                            [this] { captureLookupValue<TVerpackungForm>(this, lookups::verpackung()); }),
+                            listbuttons::newLookupValue<TVerpackungForm>(this, lookups::verpackung())),
     };
     static_cast<FileBinding*>(binding(QStringLiteral("Memo5")))->showStoredWith([this](int kind) {
         storedfile::show(this, viewersource::ArzneiEditor, context().id, kind);

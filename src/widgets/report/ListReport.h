@@ -15,6 +15,9 @@ struct ListReport {
     std::vector<ListColumn> columns;
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
     QString pagePrefix = QStringLiteral("Seite:");
+    // Whose rows the list holds, below the title: "Patient:" and the first row's fields.
+    QString subjectCaption = {};
+    QStringList subjectFields = {};
 
     ReportModel build() const;
 };
