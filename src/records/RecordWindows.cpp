@@ -12,6 +12,7 @@
 #include "literatur/LiteraturWindows.h"
 #include "lookups/LookupWindows.h"
 #include "medical/arznei/ArzneiWindows.h"
+#include "medical/ereignis/EreignisListe.h"
 #include "medical/therapie/TherapieWindows.h"
 #include "patient/PatientWindows.h"
 #include "therapeut/TherapeutWindows.h"
@@ -22,6 +23,7 @@ void registerRecordWindows(CommandTable& table)
     registerArzneiWindows(table);
     registerArztWindows(table);
     registerBenutzerWindows(table);
+    registerEreignisWindows(table);
     registerGeraeteWindows(table);
     registerHausapoWindows(table);
     registerHerstellerWindows(table);
