@@ -138,6 +138,29 @@ private slots:
         QCOMPARE(shown(*editor, "Edit4"), QString());
     }
 
+    void goingIntoATextOfTheViewExplainsItCannotBeChanged_data()
+    {
+        QTest::addColumn<quint8>("modus");
+        QTest::addColumn<bool>("explained");
+        QTest::newRow("change") << quint8(1) << false;
+        QTest::newRow("view") << quint8(2) << true;
+    }
+    void goingIntoATextOfTheViewExplainsItCannotBeChanged()
+    {
+        QFETCH(quint8, modus);
+        QFETCH(bool, explained);
+        const int id = m_world->insert("THERAPIE", "THIDNR", { { "NAME", "Fango" }, { "GELOESCHT", "N" } });
+        auto editor = openEditor<TTherapieNeuForm>(therapieContext(), modus, id);
+        QVERIFY(m_world->dialogs().shown().isEmpty());
+        for (const char* text : { "Memo1", "Edit3", "Edit1" })
+            find<QWidget>(*editor, text)->setFocus(Qt::TabFocusReason);
+        const QStringList expected = explained ? QStringList(3, QStringLiteral("           Eine Bearbeitung ist hier nicht möglich.\n"
+                                                                              "Bitte schließen Sie das Fenster und klicken Sie anschließend \n"
+                                                                              "     auf den Bearbeitungspunkt 'Eintrag bearbeiten'."))
+                                               : QStringList();
+        QCOMPARE(m_world->dialogs().shown(), expected);
+    }
+
     void theEditorShowsThePictureFileOfTheTherapy()
     {
         const int id = m_world->insert("THERAPIE", "THIDNR",

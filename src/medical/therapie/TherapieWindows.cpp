@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 
 namespace {
@@ -25,6 +26,26 @@ constexpr int behandlungColumn = 5;
 constexpr int bildColumn = 6;
 
 const QString pathControl = QStringLiteral("Edit4");
+
+const QString noEditing = QStringLiteral("           Eine Bearbeitung ist hier nicht möglich.\n"
+                                         "Bitte schließen Sie das Fenster und klicken Sie anschließend \n"
+                                         "     auf den Bearbeitungspunkt 'Eintrag bearbeiten'.");
+
+// The user moved into the field himself, not the window system on activation.
+bool enteredByUser(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    switch (static_cast<const QFocusEvent*>(event)->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void showPictureFile(QWidget* parent, const QString& path, const QString& name)
 {
@@ -67,15 +88,18 @@ bool TTherapieNeuForm::eventFilter(QObject* watched, QEvent* event)
     auto* path = qobject_cast<QPlainTextEdit*>(control(pathControl));
     if (path && watched == path->viewport() && event->type() == QEvent::MouseButtonRelease) {
         if (modus() == 2) {
-            dialogs::message(this, QStringLiteral("           Eine Bearbeitung ist hier nicht möglich.\n"
-                                                  "Bitte schließen Sie das Fenster und klicken Sie anschließend \n"
-                                                  "     auf den Bearbeitungspunkt 'Eintrag bearbeiten'."));
+            dialogs::message(this, noEditing);
             return true;
         }
         if (auto* choose = findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")))
             choose->click();
         return true;
     }
+    // The view explains why its texts cannot be changed when the user goes into one.
+    const bool text = watched == control(QStringLiteral("Edit1")) || watched == control(QStringLiteral("Edit3"))
+                      || watched == control(QStringLiteral("Memo1"));
+    if (text && modus() == 2 && enteredByUser(event))
+        dialogs::message(this, noEditing);
     return EditorWindow::eventFilter(watched, event);
 }
 
