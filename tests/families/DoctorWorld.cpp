@@ -19,7 +19,7 @@ db::Transaction& scratch()
     return DataModules::current().module3().IBTransaction1;
 }
 
-void bindAll(db::Query& query, DoctorWorld::Columns bindings)
+void bindAll(db::Query& query, const DoctorWorld::Columns& bindings)
 {
     for (const auto& [name, value] : bindings)
         query.bind(name, value);
@@ -35,7 +35,7 @@ DoctorWorld::DoctorWorld()
 
 DoctorWorld::~DoctorWorld() = default;
 
-void DoctorWorld::execute(const QString& sql, Columns bindings)
+void DoctorWorld::execute(const QString& sql, const Columns& bindings)
 {
     db::Query query(scratch(), sql);
     bindAll(query, bindings);
@@ -43,7 +43,7 @@ void DoctorWorld::execute(const QString& sql, Columns bindings)
     scratch().commitRetaining();
 }
 
-int DoctorWorld::insert(const QString& table, const QString& key, Columns columns)
+int DoctorWorld::insert(const QString& table, const QString& key, const Columns& columns)
 {
     QStringList names;
     QStringList parameters;
@@ -57,7 +57,7 @@ int DoctorWorld::insert(const QString& table, const QString& key, Columns column
     return count(QStringLiteral("select max(%1) from %2").arg(key, table));
 }
 
-int DoctorWorld::insertDoctor(Columns columns)
+int DoctorWorld::insertDoctor(const Columns& columns)
 {
     return insert(QStringLiteral("ARZT"), QStringLiteral("AIDNR"), columns);
 }
@@ -76,7 +76,7 @@ QHash<QString, QString> DoctorWorld::row(const QString& table, const QString& ke
     return values;
 }
 
-int DoctorWorld::count(const QString& sql, Columns bindings)
+int DoctorWorld::count(const QString& sql, const Columns& bindings)
 {
     db::Query query(scratch(), sql);
     bindAll(query, bindings);

@@ -15,7 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -29,7 +29,7 @@ class TArztForm;
 // ever waits for a user), and rows written straight into the tables.
 class DoctorWorld {
 public:
-    using Columns = std::initializer_list<std::pair<QString, db::Value>>;
+    using Columns = std::vector<std::pair<QString, db::Value>>;
 
     DoctorWorld();
     ~DoctorWorld();
@@ -40,15 +40,15 @@ public:
     db::ConnectionParams params() const { return m_database.params(); }
 
     // Inserts one row, commits, and returns its key (the largest key of the table).
-    int insert(const QString& table, const QString& key, Columns columns);
+    int insert(const QString& table, const QString& key, const Columns& columns);
     // A doctor not deleted, with the given columns.
-    int insertDoctor(Columns columns);
-    void execute(const QString& sql, Columns bindings = {});
+    int insertDoctor(const Columns& columns);
+    void execute(const QString& sql, const Columns& bindings = {});
 
     // Every column of the row as text (NULL as a null QString).
     QHash<QString, QString> row(const QString& table, const QString& key, int id);
     QHash<QString, QString> doctor(int id) { return row(QStringLiteral("ARZT"), QStringLiteral("AIDNR"), id); }
-    int count(const QString& sql, Columns bindings = {});
+    int count(const QString& sql, const Columns& bindings = {});
     int doctorCount() { return count(QStringLiteral("select count(*) from ARZT")); }
 
 private:

@@ -3,7 +3,6 @@
 
 #include "core/types/EreignisType.h"
 #include "data/LinkEntry.h"
-#include "data/firebird/Query.h"
 #include "medical/ereignis/EreignisListe.h"
 #include "medical/ereignis/TEreignisNeuForm.h"
 #include "widgets/Clock.h"
@@ -511,26 +510,11 @@ private:
         return m_world->insert("ARZNEI", "ANIDNR",
                                { { "NAME", name }, { "EIGENARZNEI", homeRemedy }, { "GELOESCHT", "N" } });
     }
-    int event(int pidnr, const char* name, std::initializer_list<std::pair<QString, db::Value>> more = {},
-              const char* deleted = "N")
+    int event(int pidnr, const char* name, DoctorWorld::Columns more = {}, const char* deleted = "N")
     {
-        QStringList names { "PIDNR", "EREIGNIS", "GELOESCHT" };
-        QList<db::Value> values { pidnr, name, deleted };
-        for (const auto& [column, value] : more) {
-            names << column;
-            values << value;
-        }
-        QStringList parameters;
-        for (const QString& column : names)
-            parameters << QLatin1Char(':') + column;
-        db::Query insert(DataModules::current().module3().IBTransaction1,
-                         QStringLiteral("insert into EREIGNIS (%1) values (%2)")
-                             .arg(names.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", "))));
-        for (int i = 0; i < values.size(); ++i)
-            insert.bind(i, values.at(i));
-        insert.execute();
-        DataModules::current().module3().IBTransaction1.commitRetaining();
-        return m_world->count("select max(ERIDNR) from EREIGNIS");
+        DoctorWorld::Columns columns { { "PIDNR", pidnr }, { "EREIGNIS", name }, { "GELOESCHT", deleted } };
+        columns.insert(columns.end(), more.begin(), more.end());
+        return m_world->insert("EREIGNIS", "ERIDNR", columns);
     }
     // The event windows as a command opens them for the user of the patient.
     void openedBy(int pidnr, bool rightOverEvents, bool mayCreatePatients)
