@@ -9,6 +9,7 @@ enum class CellFormat {
     Text,     // the value as the query delivers it
     Decimal2, // two decimals with a comma, "12,50"
     Hundredths, // an amount stored as hundredths: 1250 shows "12,50"
+    OneDecimal, // a number rounded to one decimal with a comma: 37.25 shows "37,3"
     Date,     // "dd.MM.yyyy"
     Time,     // "hh:mm"
     Flag,     // "J"/"N" as stored

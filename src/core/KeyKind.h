@@ -5,4 +5,5 @@ enum class KeyKind {
     None,      // no filter
     Digits,    // postcode and other number fields
     Telephone, // telephone and fax numbers
+    DecimalComma, // measured values: digits and the decimal comma
 };

@@ -9,6 +9,7 @@ enum class Format {
     Text,
     Decimal2, // "1234,50": two decimals with a decimal comma
     Hundredths, // an amount stored as hundredths: 1250 prints "12,50"
+    OneDecimal, // 37.25 prints "37,3"
     Date,     // dd.MM.yyyy
 };
 

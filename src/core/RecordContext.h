@@ -16,4 +16,6 @@ struct RecordContext {
     QString listePIDNR;            // patient-bound lists: the signed-in user's patient
     bool listeAlle = false;        // patient-bound lists: the user's right for this area
     QString suchPIDNR;             // patient-bound lists: the patient the search looks at
+    QString patientPIDNR;          // patient-bound editors (<Type>PIDNR): the record's patient ...
+    bool patientWahl = false;      // ... and whether the user may choose another (<Type>PatientWahl)
 };

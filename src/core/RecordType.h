@@ -88,7 +88,8 @@ struct EditorField {
     QString hint;
     ListSource list;                            // Lookup and Link
     QString initialValue;                       // selected after filling ("D" for the country);
-                                                // IndexChoice: the entry chosen on clearing
+                                                // IndexChoice: the entry chosen on clearing;
+                                                // Time: the time a cleared field shows ("08:00")
     bool keepOnClear = false;                   // "Alle Felder leeren" leaves it alone
     int pane = 0;                               // 0 left, 1 right
     bool editable = false;                      // Lookup: a value typed into the list is stored as typed
@@ -100,6 +101,9 @@ struct EditorField {
     bool todayWhenCleared = false;              // Date: a cleared field shows today
     bool noneEntry = true;                      // Lookup, Link: the type's blank entry ends the list
     bool stored = true;                         // false: shown and cleared, never loaded or stored
+    // Link: the record's patient. A new record starts with the context's patient; the list
+    // is offered only when the context lets the user choose another.
+    bool choosesPatient = false;
     AttachedFileBinding file;                   // File
     // Layout only: the tab page (empty: above the tabs), the titled box within the pane,
     // the unit right of the control, the label above instead of left of it (a check box's
@@ -141,6 +145,7 @@ enum class ConditionShape {
     Year,
     Month,
     Day,
+    YearNumber, // exactly that year, typed as a number
     FlagOfEntry, // the chosen fixed entry names a yes/no column that must be "J"
     DateRange,   // column on or after the first date, untilColumn on or before the second
 };
@@ -256,6 +261,10 @@ struct RecordType {
     QStringList areaCodeTargets; // ... into these fields of a new record
     AddressComposition address;
     QString saveButtonText = QStringLiteral("Daten &speichern");
+    QString endButtonText = QStringLiteral("Be&enden");
+    // Each tab page has its own "Alle Felder &leeren" at its bottom, named here in the pages'
+    // order, which clears that page only; the editor then has no button clearing them all.
+    QStringList tabClearButtons;
     bool sizeableEditor = false;
 
     // Search

@@ -69,13 +69,16 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
     }
     case ConditionShape::DateRange:
         return QStringLiteral("Ein Zeitraum wird mit zwei Datumsfeldern gesucht.");
+    case ConditionShape::YearNumber:
     case ConditionShape::Month:
     case ConditionShape::Day: {
         bool ok = false;
         const int number = entry.trimmed().toInt(&ok);
         if (!ok)
             return QStringLiteral("Bitte nur Zahlen eingeben!");
-        const char* part = criterion.shape == ConditionShape::Month ? "MONTH" : "DAY";
+        const char* part = criterion.shape == ConditionShape::YearNumber ? "YEAR"
+                           : criterion.shape == ConditionShape::Month    ? "MONTH"
+                                                                         : "DAY";
         // Exactly that month or day: month 1 must not find November.
         condition.add(QStringLiteral("EXTRACT(%1 FROM %2) = ?").arg(QLatin1String(part), column), { number });
         break;

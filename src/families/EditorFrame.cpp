@@ -8,7 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-EditorFrame::EditorFrame(QDialog* window, QLayout* form, const QString& saveText, bool closeButton)
+EditorFrame::EditorFrame(QDialog* window, QLayout* form, const QString& saveText, bool closeButton,
+                         bool clearButton, const QString& endText)
 {
     panel = new QWidget(window);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -35,13 +36,17 @@ EditorFrame::EditorFrame(QDialog* window, QLayout* form, const QString& saveText
 
     save = new QPushButton(saveText, window);
     save->setObjectName(QStringLiteral("Button1"));
-    clear = new QPushButton(QStringLiteral("Alle Felder &leeren"), window);
-    clear->setObjectName(QStringLiteral("Button3"));
-    end = new QPushButton(QStringLiteral("Be&enden"), window);
+    if (clearButton) {
+        clear = new QPushButton(QStringLiteral("Alle Felder &leeren"), window);
+        clear->setObjectName(QStringLiteral("Button3"));
+    }
+    end = new QPushButton(endText, window);
     end->setObjectName(QStringLiteral("Button2"));
     buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : { save, clear, end }) {
+        if (!button)
+            continue;
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }

@@ -148,7 +148,7 @@ struct Area {
 
 } // namespace
 
-EditorLayout::EditorLayout(QWidget* window, const std::vector<EditorField>& fields)
+EditorLayout::EditorLayout(QWidget* window, const std::vector<EditorField>& fields, const QStringList& clearButtons)
 {
     Area top;
     std::vector<std::pair<QString, Area>> pages;
@@ -219,6 +219,14 @@ EditorLayout::EditorLayout(QWidget* window, const std::vector<EditorField>& fiel
         auto* column = new QVBoxLayout(page);
         column->addLayout(area.layout());
         column->addStretch();
+        if (pageClears.size() < size_t(clearButtons.size())) {
+            auto* clear = new QPushButton(QStringLiteral("Alle Felder &leeren"), page);
+            clear->setObjectName(clearButtons.at(qsizetype(pageClears.size())));
+            clear->setToolTip(QStringLiteral("Alle Felder leeren"));
+            clear->setAutoDefault(false);
+            column->addWidget(clear, 0, Qt::AlignRight);
+            pageClears.emplace_back(title, clear);
+        }
         tabs->addTab(page, title);
     }
     auto* whole = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "EditorFrame.h"
 #include "EditorLayout.h"
+#include "FieldControls.h"
 #include "binder/FormBinder.h"
 #include "core/BoundStatements.h"
 #include "core/RecordWrites.h"
@@ -17,6 +18,7 @@
 #include "widgets/fields/AreaCode.h"
 #include "widgets/Look.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,21 +47,27 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::buildWindow()
 {
-    const EditorLayout layout(this, m_type.fields);
+    const EditorLayout layout(this, m_type.fields, m_type.tabClearButtons);
     m_controls = layout.controls;
     m_rows = layout.rows;
+    for (const auto& [page, clear] : layout.pageClears) {
+        m_pageClears.push_back(clear);
+        connect(clear, &QPushButton::clicked, this, [this, page] { m_binder->clear(page); });
+    }
     for (const auto& [name, control] : m_controls)
         control->installEventFilter(this);
     m_binder = std::make_unique<FormBinder>(*this, m_type.fields, m_type.blankEntry);
 
-    const EditorFrame frame(this, layout.form, m_type.saveButtonText);
+    const EditorFrame frame(this, layout.form, m_type.saveButtonText, true, m_type.tabClearButtons.isEmpty(),
+                            m_type.endButtonText);
     m_panel = frame.panel;
     m_save = frame.save;
     m_clear = frame.clear;
     m_buttons = frame.buttons;
     connect(frame.close, &QToolButton::clicked, this, &EditorWindow::end);
     connect(frame.end, &QPushButton::clicked, this, &EditorWindow::end);
-    connect(m_clear, &QPushButton::clicked, this, &EditorWindow::clearFields);
+    if (m_clear)
+        connect(m_clear, &QPushButton::clicked, this, &EditorWindow::clearFields);
     connect(m_save, &QPushButton::clicked, this, &EditorWindow::save);
 }
 
@@ -70,6 +78,7 @@ void EditorWindow::finishCreation()
     m_created = true;
     m_binder->prepare(listPatient());
     applyMode();
+    offerPatients();
     m_unsaved.remember();
     if (m_type.sizeableEditor)
         resize(sizeHint());
@@ -92,9 +101,26 @@ void EditorWindow::applyMode()
     if (m_mode == EditorMode::Review) {
         m_save->hide();
         m_save->setEnabled(false);
-        m_clear->hide();
-        m_clear->setEnabled(false);
+        std::vector<QPushButton*> clears = m_pageClears;
+        if (m_clear)
+            clears.push_back(m_clear);
+        for (QPushButton* clear : clears) {
+            clear->hide();
+            clear->setEnabled(false);
+        }
         m_binder->setReadOnly(true);
+    }
+}
+
+void EditorWindow::offerPatients()
+{
+    for (const EditorField& field : m_type.fields) {
+        if (!field.choosesPatient)
+            continue;
+        auto* patients = qobject_cast<QComboBox*>(control(field.control));
+        if (m_mode == EditorMode::New && !m_context.patientPIDNR.isEmpty())
+            fieldcontrols::selectKey(patients, m_context.patientPIDNR);
+        patients->setEnabled(m_context.patientWahl && m_mode != EditorMode::Review);
     }
 }
 

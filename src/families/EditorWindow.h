@@ -98,6 +98,9 @@ private:
     void composeAddress(const QString& control);
     void compose(const QString& control, const QString& composed, QString& lastComposed);
     void applyMode();
+    // The patient list of a patient-bound record: the context's patient for a new record, and
+    // offered only when the context lets the user choose.
+    void offerPatients();
     bool lookupAndDateCheck();
     // Whether a stored row (deleted ones too) has the controls' entries in the columns,
     // ignoring case, NULL as empty; none when the look-up failed (it has been told).
@@ -115,7 +118,8 @@ private:
     QHBoxLayout* m_buttons = nullptr;
     QWidget* m_panel = nullptr;
     QPushButton* m_save = nullptr;
-    QPushButton* m_clear = nullptr;
+    QPushButton* m_clear = nullptr; // none when each tab page clears itself
+    std::vector<QPushButton*> m_pageClears;
     QString m_composedPractice;
     QString m_composedPrivate;
     qint32 m_storedId = 0;

@@ -122,7 +122,7 @@ void OverviewWindow::buildWindow()
     m_sortLabel->setVisible(!m_type.sorts.empty());
     m_search->setVisible(!m_type.criteria.empty());
     m_reload->setVisible(!m_type.sorts.empty() || !m_type.criteria.empty());
-    m_print->setVisible(!m_type.printColumns.empty());
+    m_print->setVisible(!m_type.printTitle.isEmpty());
 }
 
 PatientScope OverviewWindow::scope() const
@@ -342,6 +342,10 @@ void OverviewWindow::openEditorAt(int row, int column)
     if (m_type.doubleClickEdits)
         m_context.modus = 1;
     m_context.id = keyAt(row);
+    if (m_type.patientBinding.isBound()) {
+        m_context.patientPIDNR = scope().pidnr;
+        m_context.patientWahl = false;
+    }
     std::unique_ptr<QDialog> editor(createEditor());
     m_context.neuFenster = editor.get();
     modal::exec(*editor);

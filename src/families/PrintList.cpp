@@ -3,7 +3,6 @@
 #include "data/DataModules.h"
 #include "data/firebird/Query.h"
 #include "widgets/Logo.h"
-#include "widgets/report/ListReport.h"
 #include "widgets/report/ReportPreview.h"
 #include "widgets/report/ReportRenderer.h"
 #include "widgets/report/RowSource.h"
@@ -30,6 +29,11 @@ PrintList::PrintList(const RecordType& type)
 
 report::ReportModel PrintList::model() const
 {
+    return listReport().build();
+}
+
+report::ListReport PrintList::listReport() const
+{
     report::ListReport list;
     list.title = m_type.printTitle;
     list.picture = productLogo(96).toImage();
@@ -39,7 +43,7 @@ report::ReportModel PrintList::model() const
     list.subjectFields = m_type.printSubjectFields;
     if (m_type.printPortrait)
         list.orientation = QPageLayout::Portrait;
-    return list.build();
+    return list;
 }
 
 void PrintList::preview(const ListStatement& statement, QWidget* parent) const

@@ -2,7 +2,7 @@
 
 #include "core/RecordType.h"
 
-#include "widgets/report/ReportModel.h"
+#include "widgets/report/ListReport.h"
 
 class QWidget;
 
@@ -11,11 +11,16 @@ class QWidget;
 class PrintList {
 public:
     explicit PrintList(const RecordType& type);
+    virtual ~PrintList() = default;
 
-    report::ReportModel model() const;
+    virtual report::ReportModel model() const;
     void preview(const ListStatement& statement, QWidget* parent) const;
     // False when the file cannot be written.
     bool saveAsPdf(const ListStatement& statement, const QString& path) const;
+
+protected:
+    // The type's list: title, subject and footer, and one line of its print columns per row.
+    report::ListReport listReport() const;
 
 private:
     const RecordType& m_type;

@@ -22,6 +22,8 @@ void add(CommandTable& table, const QString& item, RecordContext& context, std::
             return;
         context.listePIDNR = user.BenutzerPIDNR;
         context.listeAlle = user.*(*right);
+        context.patientPIDNR = user.BenutzerPIDNR;
+        context.patientWahl = user.*(*right);
     };
     table.add(CommandKind::Neu, item, [&context, bind](QWidget* parent, const SignedInUser& user, CommandKind) {
         context.modus = 0;

@@ -13,6 +13,7 @@
 #include "lookups/LookupWindows.h"
 #include "medical/arznei/ArzneiWindows.h"
 #include "medical/ereignis/EreignisListe.h"
+#include "medical/messwerte/MesswerteWindows.h"
 #include "medical/therapie/TherapieWindows.h"
 #include "patient/PatientWindows.h"
 #include "therapeut/TherapeutWindows.h"
@@ -32,6 +33,7 @@ void registerRecordWindows(CommandTable& table)
     registerLieferantWindows(table);
     registerLiteraturWindows(table);
     registerLookupWindows(table);
+    registerMesswerteWindows(table);
     registerPatientWindows(table);
     registerTherapeutWindows(table);
     registerTherapieWindows(table);

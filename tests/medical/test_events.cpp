@@ -522,11 +522,10 @@ private:
         RecordContext& context = ereignisContext();
         context.listePIDNR = QString::number(pidnr);
         context.listeAlle = rightOverEvents;
-        EreignisInputs& inputs = ereignisInputs();
-        inputs = {};
-        inputs.pidnr = QString::number(pidnr);
-        inputs.patientWahl = rightOverEvents;
-        inputs.mayCreatePatients = mayCreatePatients;
+        context.patientPIDNR = QString::number(pidnr);
+        context.patientWahl = rightOverEvents;
+        ereignisInputs() = {};
+        ereignisInputs().mayCreatePatients = mayCreatePatients;
     }
 
     std::unique_ptr<DoctorWorld> m_world;

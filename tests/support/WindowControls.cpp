@@ -80,6 +80,8 @@ void resetContext(RecordContext& context, quint8 modus)
     context.listePIDNR.clear();
     context.listeAlle = false;
     context.suchPIDNR.clear();
+    context.patientPIDNR.clear();
+    context.patientWahl = false;
 }
 
 } // namespace testsupport

@@ -70,6 +70,7 @@ std::vector<EditorField> fields()
                                    { QStringLiteral("NAME"), QStringLiteral("VORNAME") }, QStringLiteral("PIDNR") });
     patient.noneEntry = false;
     patient.keepOnClear = true;
+    patient.choosesPatient = true;
     EditorField name = editable(listed("ComboBox1", "EREIGNIS", "Ereignis:", eventNames()));
     EditorField bild = line("Edit3", "", QStringLiteral("Befund-Bild:"), 255, 1);
     bild.stored = false;

@@ -3,7 +3,7 @@
 #include "core/RecordType.h"
 
 // The health events: description of their windows and their inputs (EreignisModus,
-// EreignisID, EreignisSuchBedingung, ...). The editor numbers its modes as every editor
+// EreignisID, EreignisPIDNR, EreignisPatientWahl, EreignisSuchBedingung, ...). The editor numbers its modes as every editor
 // does (0 new, 1 change, 2 review); the list's modes 1 and 2 are the context's, its modes
 // 3 and 4 the purpose below.
 const RecordType& ereignisType();
@@ -18,8 +18,6 @@ enum class EreignisListeZweck {
 
 // The inputs and results of the event windows besides the record context.
 struct EreignisInputs {
-    QString pidnr;            // EreignisPIDNR: the patient of the event the editor shows
-    bool patientWahl = false; // EreignisPatientWahl: the editor offers the other patients
     bool mayCreatePatients = false; // the signed-in user's right to capture patients
     EreignisListeZweck zweck = EreignisListeZweck::Bearbeiten;
     QString nummern;           // EreignisListeNummern: the marked follow-up text (mode 4)

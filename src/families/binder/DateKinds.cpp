@@ -66,5 +66,5 @@ StoredValues TimeBinding::values(int) const
 
 void TimeBinding::clear()
 {
-    m_time->setTime(QTime());
+    m_time->setTime(QTime::fromString(field().initialValue, QStringLiteral("hh:mm")));
 }

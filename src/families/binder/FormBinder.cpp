@@ -50,10 +50,10 @@ StoredValues FormBinder::values(const std::function<int(const QString& column)>&
     return stored;
 }
 
-void FormBinder::clear()
+void FormBinder::clear(const std::optional<QString>& tab)
 {
     for (const auto& binding : m_bindings)
-        if (!binding->field().keepOnClear)
+        if (!binding->field().keepOnClear && (!tab || binding->field().tab == *tab))
             binding->clear();
 }
 

@@ -26,8 +26,8 @@ public:
     // InputError for the first entry that cannot be stored. columnWidth gives a column's
     // text width (0 or none: unknown).
     StoredValues values(const std::function<int(const QString& column)>& columnWidth = {}) const;
-    // Empties every field but those kept on clearing.
-    void clear();
+    // Empties every field but those kept on clearing; with a tab only the fields on its page.
+    void clear(const std::optional<QString>& tab = std::nullopt);
     void setReadOnly(bool readOnly);
     // The caption of the field that stores the column, for messages; empty when none does.
     QString captionOf(const QString& column) const;

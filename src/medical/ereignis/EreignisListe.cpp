@@ -108,10 +108,6 @@ void TEreignisForm::openEditorAt(int row, int column)
 
 QDialog* TEreignisForm::createEditor()
 {
-    // The editor shows the event of the list's patient and offers no other.
-    EreignisInputs& inputs = ereignisInputs();
-    inputs.pidnr = scope().pidnr;
-    inputs.patientWahl = false;
     return new TEreignisNeuForm(this);
 }
 
@@ -149,10 +145,10 @@ void registerEreignisWindows(CommandTable& table)
         context.id = 0;
         context.listePIDNR = user.BenutzerPIDNR;
         context.listeAlle = user.RechtEreignis;
+        context.patientPIDNR = user.BenutzerPIDNR;
+        context.patientWahl = user.RechtEreignis;
         EreignisInputs& inputs = ereignisInputs();
         inputs = {};
-        inputs.pidnr = user.BenutzerPIDNR;
-        inputs.patientWahl = user.RechtEreignis;
         inputs.mayCreatePatients = user.RechtPatient;
     };
     const QString item = QStringLiteral("Ereignis");

@@ -62,7 +62,6 @@ TEreignisNeuForm::TEreignisNeuForm(QWidget* parent)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     finishCreation();
     QApplication::restoreOverrideCursor();
-    selectPatient();
     for (QWidget* button : m_editingButtons)
         button->setEnabled(modus() != 2);
 }
@@ -72,16 +71,7 @@ std::optional<QString> TEreignisNeuForm::listPatient() const
     // Without the right the event names used before are only the patient's own.
     if (ereignisContext().listeAlle)
         return std::nullopt;
-    return ereignisInputs().pidnr;
-}
-
-void TEreignisNeuForm::selectPatient()
-{
-    auto* patients = qobject_cast<QComboBox*>(control(patientList));
-    const EreignisInputs& inputs = ereignisInputs();
-    if (modus() == 0 && !inputs.pidnr.isEmpty())
-        fieldcontrols::selectKey(patients, inputs.pidnr);
-    patients->setEnabled(inputs.patientWahl && modus() != 2);
+    return ereignisContext().patientPIDNR;
 }
 
 QString TEreignisNeuForm::chosenPatient() const

@@ -32,7 +32,6 @@ private:
     QToolButton* addButtonBeside(const QString& field, const char* name, const QString& text, const QString& hint);
     // The number of the patient chosen in the patient list.
     QString chosenPatient() const;
-    void selectPatient();
     void showPicture();
     void chooseFile(const QString& field, const QString& caption, const QString& filter);
 

@@ -36,6 +36,8 @@ KeyFilter* KeyFilter::install(QWidget* field, KeyKind kind)
     switch (kind) {
     case KeyKind::Digits:
         return install(field, digits, digitsMessage);
+    case KeyKind::DecimalComma:
+        return install(field, digits + QLatin1Char(','), decimalMessage);
     case KeyKind::Telephone:
         return install(field, QStringLiteral("()+-/") + digits, telephoneMessage);
     case KeyKind::None:

@@ -16,6 +16,7 @@ class KeyFilter : public QObject {
 
 public:
     static inline const QString digitsMessage = QStringLiteral("Bitte nur Zahlen eingeben!");
+    static inline const QString decimalMessage = QStringLiteral("Bitte nur Zahlen oder Komma eingeben!");
     static inline const QString telephoneMessage = QStringLiteral("Bitte nur Zahlen, -, /, +, ( oder ) eingeben!");
 
     KeyFilter(const QString& allowed, const QString& message, QObject* parent = nullptr);

@@ -54,16 +54,16 @@ QString plainText(const PackedCell& cell)
     return {};
 }
 
-// shift: decimal places the stored value is moved by (2 for hundredths).
-QString decimalText(const PackedCell& cell, int shift = 0)
+// shift: decimal places the stored value is moved by (2 for hundredths); places: shown.
+QString decimalText(const PackedCell& cell, int shift = 0, int places = 2)
 {
     switch (cell.kind) {
     case Kind::Integer:
-        return twoDecimals({ cell.integer, shift });
+        return withDecimals({ cell.integer, shift }, places);
     case Kind::Decimal:
-        return twoDecimals({ cell.integer, cell.scaleOrMsecs + shift });
+        return withDecimals({ cell.integer, cell.scaleOrMsecs + shift }, places);
     case Kind::Number:
-        return twoDecimals({ qRound64(cell.number * 100.0), 2 + shift });
+        return withDecimals({ qRound64(cell.number * 100.0), 2 + shift }, places);
     default:
         break;
     }
@@ -75,7 +75,7 @@ QString decimalText(const PackedCell& cell, int shift = 0)
     const qint64 units = QString(value).remove(QLatin1Char('.')).toLongLong(&ok);
     if (!ok)
         return text;
-    return twoDecimals({ units, (dot < 0 ? 0 : int(value.size() - dot - 1)) + shift });
+    return withDecimals({ units, (dot < 0 ? 0 : int(value.size() - dot - 1)) + shift }, places);
 }
 
 QString dateText(const PackedCell& cell)
@@ -96,12 +96,17 @@ QString timeText(const PackedCell& cell)
 
 QString twoDecimals(const db::Decimal& value)
 {
-    db::Decimal rounded { value.units, 2 };
-    if (value.scale < 2) {
-        rounded.units = value.units * powerOfTen(2 - value.scale);
-    } else if (value.scale > 2) {
+    return withDecimals(value, 2);
+}
+
+QString withDecimals(const db::Decimal& value, int places)
+{
+    db::Decimal rounded { value.units, places };
+    if (value.scale < places) {
+        rounded.units = value.units * powerOfTen(places - value.scale);
+    } else if (value.scale > places) {
         // One division, so 0,1249 cannot round twice into 0,13.
-        const qint64 divisor = powerOfTen(value.scale - 2);
+        const qint64 divisor = powerOfTen(value.scale - places);
         const qint64 remainder = value.units % divisor;
         rounded.units = value.units / divisor;
         if (2 * (remainder < 0 ? -remainder : remainder) >= divisor)
@@ -121,6 +126,8 @@ QString cellText(const PackedCell& cell, CellFormat format)
         return decimalText(cell);
     case CellFormat::Hundredths:
         return decimalText(cell, 2);
+    case CellFormat::OneDecimal:
+        return decimalText(cell, 0, 1);
     case CellFormat::Date:
         return dateText(cell);
     case CellFormat::Time:

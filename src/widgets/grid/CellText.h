@@ -16,3 +16,5 @@ QString cellText(const PackedCell& cell, CellFormat format);
 
 // "12,50": the value rounded half away from zero to two decimals, with a decimal comma.
 QString twoDecimals(const db::Decimal& value);
+// The value rounded half away from zero to the places, with a decimal comma.
+QString withDecimals(const db::Decimal& value, int places);

@@ -6,7 +6,7 @@ namespace report {
 namespace {
 
 // divisor: 100 for a value stored as hundredths.
-QString decimal2(const QString& text, double divisor = 1)
+QString decimals(const QString& text, double divisor = 1, int places = 2)
 {
     QString number = text.trimmed();
     number.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -14,7 +14,7 @@ QString decimal2(const QString& text, double divisor = 1)
     const double value = number.toDouble(&ok);
     if (!ok)
         return text;
-    return QString::number(value / divisor, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::number(value / divisor, 'f', places).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString date(const QString& text)
@@ -35,9 +35,11 @@ QString formatValue(const QString& text, Format format)
         return text;
     switch (format) {
     case Format::Decimal2:
-        return decimal2(text);
+        return decimals(text);
     case Format::Hundredths:
-        return decimal2(text, 100);
+        return decimals(text, 100);
+    case Format::OneDecimal:
+        return decimals(text, 1, 1);
     case Format::Date:
         return date(text);
     case Format::Text:

@@ -93,8 +93,12 @@ ReportModel ListReport::build() const
     header.elements.push_back(Line { QLineF(0, headerHeight - 0.5, width, headerHeight - 0.5), 0.3 });
 
     model.title = titleBand(*this, width);
-    model.columnHeader = std::move(header);
-    model.detail = std::move(detail);
+    if (this->detail) {
+        model.detail = *this->detail;
+    } else {
+        model.columnHeader = std::move(header);
+        model.detail = std::move(detail);
+    }
     model.pageFooter = footerBand(*this, width);
     return model;
 }

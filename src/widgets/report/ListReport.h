@@ -2,6 +2,8 @@
 
 #include "ReportModel.h"
 
+#include <optional>
+
 namespace report {
 
 // The print list of a record overview: the title (Arial, bold and underlined, 19 pixels)
@@ -18,6 +20,8 @@ struct ListReport {
     // Whose rows the list holds, below the title: "Patient:" and the first row's fields.
     QString subjectCaption = {};
     QStringList subjectFields = {};
+    // A detail band of the list's own for each row, instead of one line under column titles.
+    std::optional<Band> detail = std::nullopt;
 
     ReportModel build() const;
 };
