@@ -13,19 +13,21 @@
 
 namespace benchsupport {
 
-namespace {
-
-// Inserts the rows a select makes from `numbers`, 0 to COUNT - 1 (at most 99,999), on the server.
-void fill(db::Connection& connection, const QString& insertInto, const QString& rowsFromNumbers, int count)
+void fill(db::Connection& connection, const QString& insertInto, const QString& rowsFromNumbers, int count,
+          const std::vector<std::pair<QString, db::Value>>& values)
 {
     db::Transaction transaction(connection);
     db::Query insert(transaction, insertInto + QStringLiteral(
         " with recursive n as (select 0 i from rdb$database union all select i + 1 from n where i < 999), "
         "numbers as (select a.i * 100 + b.i i from n a cross join n b where b.i < 100), ") + rowsFromNumbers);
     insert.bind(QStringLiteral("COUNT"), count);
+    for (const auto& [name, value] : values)
+        insert.bind(name, value);
     insert.execute();
     transaction.commit();
 }
+
+namespace {
 
 db::ConnectionParams filledDatabase(const QString& path, int count, void (*fillTable)(db::Connection&, int))
 {

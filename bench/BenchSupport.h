@@ -3,13 +3,19 @@
 #include "core/GridColumn.h"
 
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 #include "data/firebird/Connection.h"
+#include "data/firebird/Value.h"
 
 // What the benchmarks share: realistic doctor and medication tables and the figures they print.
 namespace benchsupport {
 
+// Inserts the rows a select makes from `numbers`, 0 to COUNT - 1 (at most 99,999), on the
+// server; `values` binds the select's further named parameters.
+void fill(db::Connection& connection, const QString& insertInto, const QString& rowsFromNumbers, int count,
+          const std::vector<std::pair<QString, db::Value>>& values = {});
 // Fills ARZT with `count` doctors, every column of the doctor list set; generated on the
 // server, so 100,000 rows take seconds.
 void fillDoctors(db::Connection& connection, int count);
