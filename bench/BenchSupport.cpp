@@ -5,6 +5,7 @@
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -119,6 +120,25 @@ void fillMedications(db::Connection& connection, int count)
         "  decode(mod(i, 3), 0, 20, 1, 50, 100), mod(i * 7919, 8000) + 199, "
         "  decode(mod(i, 8), 0, 'Packungsbeilage beachten', null), 'N', decode(mod(i, 50), 0, 'J', 'N') "
         "from medications"), count);
+}
+
+void offscreenUnlessAsked()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int roundsAsked(int argc, char* argv[])
+{
+    return argc > 1 ? qMax(1, atoi(argv[1])) : 9;
+}
+
+double timed(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
 }
 
 double median(std::vector<double> values)

@@ -3,6 +3,7 @@
 #include "core/GridColumn.h"
 
 #include <QtGlobal>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,12 @@ db::ConnectionParams medicationDatabase(const QString& path, int count);
 // The doctor overview's column list: the hidden key and the doctor's data columns.
 std::vector<GridColumn> doctorColumns();
 
+// The windows are drawn offscreen unless a platform is asked for; before QApplication.
+void offscreenUnlessAsked();
+// The rounds asked for as the first argument; 9 without one.
+int roundsAsked(int argc, char* argv[]);
+// How long the work takes, in milliseconds.
+double timed(const std::function<void()>& work);
 double median(std::vector<double> values);
 
 // The process's peak resident memory in KiB.

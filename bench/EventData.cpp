@@ -141,8 +141,8 @@ db::ConnectionParams eventDatabase(const QString& path, int events)
 
 QString eventSpread(int events)
 {
-    return QStringLiteral("%1 events: %2 patients with %3 each, taking turns over the table; %4 doctors, "
-                          "%5 medications, %6 diagnoses, %7 therapists, %8 therapies")
+    return QStringLiteral("events %1, patients %2 with %3 each, taking turns over the table; doctors %4, "
+                          "medications %5, diagnoses %6, therapists %7, therapies %8")
         .arg(events)
         .arg(patientsFor(events))
         .arg(events / patientsFor(events))

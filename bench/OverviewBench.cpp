@@ -90,14 +90,6 @@ struct Measured {
     double batch = 0;   // the window's first batch of rows through the data layer alone
 };
 
-double timed(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // A scratch database with `count` records, measured over `rounds` rounds after one warm-up.
 Measured measure(QApplication& app, const OverviewBench& bench, const QString& folder, int count, int rounds)
 {
@@ -140,11 +132,10 @@ Measured measure(QApplication& app, const OverviewBench& bench, const QString& f
 
 int runOverviewBench(int argc, char* argv[], const OverviewBench& bench)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessAsked();
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 9;
+    const int rounds = roundsAsked(argc, argv);
     QTemporaryDir scratch;
     try {
         const Measured small = measure(app, bench, scratch.path(), smallCount, rounds);

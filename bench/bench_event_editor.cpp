@@ -78,23 +78,14 @@ std::vector<int> fetchLists(qint64& textLength)
     return rows;
 }
 
-double timed(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::offscreenUnlessAsked();
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 9;
+    const int rounds = benchsupport::roundsAsked(argc, argv);
     QTemporaryDir scratch;
     try {
         DataModules modules(benchsupport::eventDatabase(scratch.path() + QStringLiteral("/events.fdb"), events));
@@ -125,7 +116,7 @@ int main(int argc, char* argv[])
             const Opened opened = openEditor(app);
             window.push_back(opened.totalMs);
             created.push_back(opened.createMs);
-            bare.push_back(timed([&] { fetchLists(textLength); }));
+            bare.push_back(benchsupport::timed([&] { fetchLists(textLength); }));
         }
         out << benchsupport::eventSpread(events) << ", rounds " << rounds << '\n' << "lists:";
         int total = 0;
