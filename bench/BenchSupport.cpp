@@ -5,6 +5,7 @@
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -13,19 +14,21 @@
 
 namespace benchsupport {
 
-namespace {
-
-// Inserts the rows a select makes from `numbers`, 0 to COUNT - 1 (at most 99,999), on the server.
-void fill(db::Connection& connection, const QString& insertInto, const QString& rowsFromNumbers, int count)
+void fill(db::Connection& connection, const QString& insertInto, const QString& rowsFromNumbers, int count,
+          const std::vector<std::pair<QString, db::Value>>& values)
 {
     db::Transaction transaction(connection);
     db::Query insert(transaction, insertInto + QStringLiteral(
         " with recursive n as (select 0 i from rdb$database union all select i + 1 from n where i < 999), "
         "numbers as (select a.i * 100 + b.i i from n a cross join n b where b.i < 100), ") + rowsFromNumbers);
     insert.bind(QStringLiteral("COUNT"), count);
+    for (const auto& [name, value] : values)
+        insert.bind(name, value);
     insert.execute();
     transaction.commit();
 }
+
+namespace {
 
 db::ConnectionParams filledDatabase(const QString& path, int count, void (*fillTable)(db::Connection&, int))
 {
@@ -117,6 +120,25 @@ void fillMedications(db::Connection& connection, int count)
         "  decode(mod(i, 3), 0, 20, 1, 50, 100), mod(i * 7919, 8000) + 199, "
         "  decode(mod(i, 8), 0, 'Packungsbeilage beachten', null), 'N', decode(mod(i, 50), 0, 'J', 'N') "
         "from medications"), count);
+}
+
+void offscreenUnlessAsked()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int roundsAsked(int argc, char* argv[])
+{
+    return argc > 1 ? qMax(1, atoi(argv[1])) : 9;
+}
+
+double timed(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
 }
 
 double median(std::vector<double> values)

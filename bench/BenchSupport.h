@@ -3,13 +3,20 @@
 #include "core/GridColumn.h"
 
 #include <QtGlobal>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "data/firebird/Connection.h"
+#include "data/firebird/Value.h"
 
 // What the benchmarks share: realistic doctor and medication tables and the figures they print.
 namespace benchsupport {
 
+// Inserts the rows a select makes from `numbers`, 0 to COUNT - 1 (at most 99,999), on the
+// server; `values` binds the select's further named parameters.
+void fill(db::Connection& connection, const QString& insertInto, const QString& rowsFromNumbers, int count,
+          const std::vector<std::pair<QString, db::Value>>& values = {});
 // Fills ARZT with `count` doctors, every column of the doctor list set; generated on the
 // server, so 100,000 rows take seconds.
 void fillDoctors(db::Connection& connection, int count);
@@ -22,6 +29,12 @@ db::ConnectionParams medicationDatabase(const QString& path, int count);
 // The doctor overview's column list: the hidden key and the doctor's data columns.
 std::vector<GridColumn> doctorColumns();
 
+// The windows are drawn offscreen unless a platform is asked for; before QApplication.
+void offscreenUnlessAsked();
+// The rounds asked for as the first argument; 9 without one.
+int roundsAsked(int argc, char* argv[]);
+// How long the work takes, in milliseconds.
+double timed(const std::function<void()>& work);
 double median(std::vector<double> values);
 
 // The process's peak resident memory in KiB.

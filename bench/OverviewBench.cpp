@@ -90,14 +90,6 @@ struct Measured {
     double batch = 0;   // the window's first batch of rows through the data layer alone
 };
 
-double timed(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // A scratch database with `count` records, measured over `rounds` rounds after one warm-up.
 Measured measure(QApplication& app, const OverviewBench& bench, const QString& folder, int count, int rounds)
 {
@@ -106,9 +98,12 @@ Measured measure(QApplication& app, const OverviewBench& bench, const QString& f
     DataModules modules(params);
     const RecordType& type = bench.type();
     db::Transaction& transaction = transactionOf(modules, type.transaction);
-    const ListStatement list = listStatement(type, {}, type.defaultOrder);
+    const PatientScope scope = bench.choosePatient ? bench.choosePatient() : PatientScope {};
+    const ListStatement list = listStatement(type, {}, type.defaultOrder, scope);
 
     const Opened warm = openOverview(app, bench); // page cache, fonts, style
+    if (warm.rowsShown == 0)
+        throw std::runtime_error("the window shows no rows");
     if (warm.sql != list.sql)
         throw std::runtime_error(
             QStringLiteral("the window runs another statement: %1").arg(warm.sql).toStdString());
@@ -137,11 +132,10 @@ Measured measure(QApplication& app, const OverviewBench& bench, const QString& f
 
 int runOverviewBench(int argc, char* argv[], const OverviewBench& bench)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessAsked();
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 9;
+    const int rounds = roundsAsked(argc, argv);
     QTemporaryDir scratch;
     try {
         const Measured small = measure(app, bench, scratch.path(), smallCount, rounds);
@@ -149,7 +143,9 @@ int runOverviewBench(int argc, char* argv[], const OverviewBench& bench)
         out << "columns " << bench.type().grid.size() << ", rows on screen " << large.rowsShown << ", rounds "
             << rounds << '\n';
         for (const auto& [count, figures] : { std::pair { smallCount, small }, std::pair { largeCount, large } })
-            out << bench.recordsName << ' ' << count << ", " << figures.plan << '\n'
+            out << (bench.describe ? bench.describe(count)
+                                   : bench.recordsName + QLatin1Char(' ') + QString::number(count))
+                << ", " << figures.plan << '\n'
                 << "  (a) " << bench.windowName << " open and first paint, median ms " << figures.window << '\n'
                 << "      of which creating the window " << figures.created << '\n'
                 << "  (b) data layer, first screen,        median ms " << figures.bare << '\n'

@@ -26,6 +26,11 @@ struct OverviewBench {
     std::function<db::ConnectionParams(const QString& path, int count)> database;
     // The window in the mode it is measured in, complete but not shown yet.
     std::function<std::unique_ptr<OverviewWindow>()> open;
+    // Lists of one patient's records: picks the patient, once the database is open, for the
+    // window and the data layer alike. None: the list is no patient's.
+    std::function<PatientScope()> choosePatient = {};
+    // How the database with that many records is made up, as printed; none: just the records.
+    std::function<QString(int count)> describe = {};
 };
 
 // The benchmark's main: arguments [ROUNDS]; builds its databases in a temporary folder.

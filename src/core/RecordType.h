@@ -197,6 +197,8 @@ struct PatientBinding {
     // Without the right the list still sorts and searches: its search lists hold only the
     // shown patient's values.
     bool searchesOwnRecords = false;
+    // The tables behind the aliases its columns and orders are written with, as JoinedList's.
+    std::vector<std::pair<QString, QString>> aliases = {};
     bool isBound() const { return !selectFrom.isEmpty(); }
 };
 

@@ -3,6 +3,7 @@
 #include "types/AnsprPartnType.h"
 #include "types/ArzneiType.h"
 #include "types/ArztType.h"
+#include "types/EreignisType.h"
 #include "types/GeraeteType.h"
 #include "types/HausapoType.h"
 #include "types/HerstellerType.h"
@@ -17,9 +18,9 @@
 const std::vector<const RecordType*>& recordTypes()
 {
     static const std::vector<const RecordType*> types {
-        &ansprPartnType(), &arzneiType(),    &arztType(),      &geraeteType(), &hausapoType(), &herstellerType(),
-        &khType(),         &kkType(),        &lieferantType(), &literaturType(), &patientType(), &therapeutType(),
-        &therapieType(),
+        &ansprPartnType(), &arzneiType(),    &arztType(),      &ereignisType(), &geraeteType(), &hausapoType(),
+        &herstellerType(), &khType(),        &kkType(),        &lieferantType(), &literaturType(), &patientType(),
+        &therapeutType(),  &therapieType(),
     };
     return types;
 }

@@ -109,8 +109,12 @@ private slots:
         QFETCH(const RecordType*, type);
         for (const Criterion& criterion : type->criteria) {
             SearchCondition condition;
-            const QString refusal = addCondition(condition, criterion, sampleEntry(criterion));
-            QVERIFY2(refusal.isEmpty(), qPrintable(criterion.control + QStringLiteral(": ") + refusal));
+            if (criterion.shape == ConditionShape::DateRange) {
+                addDateRange(condition, criterion, QDate(2001, 1, 1), QDate(2001, 12, 31));
+            } else {
+                const QString refusal = addCondition(condition, criterion, sampleEntry(criterion));
+                QVERIFY2(refusal.isEmpty(), qPrintable(criterion.control + QStringLiteral(": ") + refusal));
+            }
             const QString order = type->defaultSearchOrder.isEmpty() ? type->defaultOrder : type->defaultSearchOrder;
             const ListStatement statement = listStatement(*type, condition, order, PatientScope { true, {} });
             QVERIFY2(missingColumns(statement, {}).isEmpty(), qPrintable(criterion.control));

@@ -2,6 +2,7 @@
 
 #include "core/RecordTypes.h"
 #include "core/SearchConditions.h"
+#include "core/types/EreignisType.h"
 #include "data/firebird/Query.h"
 #include "records/lookups/LookupTables.h"
 
@@ -56,12 +57,27 @@ QString bare(const QString& column)
     return column.mid(column.lastIndexOf(QLatin1Char('.')) + 1);
 }
 
-// Columns compared for equality: a whole index range instead of the table.
+// The aliases a joined or patient-bound list writes its columns with, and their tables.
+const std::vector<std::pair<QString, QString>>& aliasesOf(const RecordType& type)
+{
+    return type.joinedList.isJoined() ? type.joinedList.aliases : type.patientBinding.aliases;
+}
+
+// A list that only ever shows one patient's records: his number leads every read.
+bool onePatientAtATime(const RecordType& type)
+{
+    return type.patientBinding.isBound() && !type.patientBinding.allWithRight;
+}
+
+// Columns compared for equality: a whole index range instead of the table. Within one
+// patient's records the patient's range is that range.
 QStringList filterColumns(const RecordType& type)
 {
     QStringList columns;
     if (type.patientBinding.isBound())
         columns << type.patientBinding.patientColumn;
+    if (onePatientAtATime(type))
+        return columns;
     for (const Criterion& criterion : type.criteria) {
         if (criterion.shape == ConditionShape::LinkKey || criterion.shape == ConditionShape::EqualsListValue)
             columns << criterion.column;
@@ -81,51 +97,69 @@ class TestListIndexes : public QObject {
 
     testsupport::AttachedDatabase m_db;
 
-    // An active index whose first column is this one; for an order an ascending one.
-    bool indexStartsWith(const QString& table, const QString& column, bool ascending)
+    // An active index whose first columns are these, in this order; for an order an
+    // ascending one.
+    bool indexStartsWith(const QString& table, const QStringList& columns, bool ascending)
     {
-        db::Query index(m_db.transaction,
-                        QStringLiteral("select count(*) from RDB$INDICES I join RDB$INDEX_SEGMENTS S "
-                                       "on S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
-                                       "where I.RDB$RELATION_NAME = :TABLE and S.RDB$FIELD_NAME = :COLUMN "
-                                       "and S.RDB$FIELD_POSITION = 0 and coalesce(I.RDB$INDEX_INACTIVE, 0) = 0 "
-                                       "and (:ANY_DIRECTION = 1 or coalesce(I.RDB$INDEX_TYPE, 0) = 0)"));
-        index.bind(QStringLiteral("TABLE"), table);
-        index.bind(QStringLiteral("COLUMN"), bare(column));
-        index.bind(QStringLiteral("ANY_DIRECTION"), ascending ? 0 : 1);
-        index.execute();
-        return index.next() && index.integer(0) > 0;
+        db::Query segments(m_db.transaction,
+                           QStringLiteral("select I.RDB$INDEX_NAME, S.RDB$FIELD_NAME from RDB$INDICES I "
+                                          "join RDB$INDEX_SEGMENTS S on S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                                          "where I.RDB$RELATION_NAME = :TABLE "
+                                          "and coalesce(I.RDB$INDEX_INACTIVE, 0) = 0 "
+                                          "and (:ANY_DIRECTION = 1 or coalesce(I.RDB$INDEX_TYPE, 0) = 0) "
+                                          "order by I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+        segments.bind(QStringLiteral("TABLE"), table);
+        segments.bind(QStringLiteral("ANY_DIRECTION"), ascending ? 0 : 1);
+        segments.execute();
+        QMap<QString, QStringList> indexes;
+        while (segments.next())
+            indexes[segments.text(0).trimmed()] << segments.text(1).trimmed();
+        QStringList wanted;
+        for (const QString& column : columns)
+            wanted << bare(column);
+        for (const QStringList& indexed : std::as_const(indexes))
+            if (indexed.mid(0, wanted.size()) == wanted)
+                return true;
+        return false;
     }
 
     QStringList missing(const QString& table, const QStringList& columns, bool ascending)
     {
         QStringList absent;
         for (const QString& column : columns)
-            if (!indexStartsWith(table, column, ascending))
+            if (!indexStartsWith(table, { column }, ascending))
                 absent << table + QLatin1Char('.') + bare(column);
         return absent;
     }
 
-    // A joined list names the other table's columns by its alias.
+    // A joined or patient-bound list names the other tables' columns by their aliases. A
+    // list of one patient's records reads its own orders (checked ascending) within the
+    // patient's index range.
     QStringList missing(const RecordType& type, const QStringList& columns, bool ascending)
     {
         QStringList absent;
         for (const QString& column : columns) {
             QString table = type.table;
-            for (const auto& [alias, aliased] : type.joinedList.aliases)
+            for (const auto& [alias, aliased] : aliasesOf(type))
                 if (column.startsWith(alias + QLatin1Char('.')))
                     table = aliased;
-            absent << missing(table, { column }, ascending);
+            const bool withinPatient = ascending && onePatientAtATime(type) && table == type.table
+                && bare(column) != bare(type.patientBinding.patientColumn);
+            if (!withinPatient)
+                absent << missing(table, { column }, ascending);
+            else if (!indexStartsWith(table, { type.patientBinding.patientColumn, column }, true))
+                absent << table + QLatin1Char('.') + bare(type.patientBinding.patientColumn) + QLatin1Char('+')
+                        + bare(column);
         }
         return absent;
     }
 
     // A joined list's own table drives the join, so that every row shows even when its
     // linked record is gone; an order by a linked column is then sorted, over the list's
-    // own (small) table.
+    // own (small) table, or over the one patient's records.
     static bool ownColumn(const RecordType& type, const QString& column)
     {
-        for (const auto& [alias, table] : type.joinedList.aliases)
+        for (const auto& [alias, table] : aliasesOf(type))
             if (column.startsWith(alias + QLatin1Char('.')))
                 return table == type.table;
         return true;
@@ -155,18 +189,19 @@ private slots:
 
     // The statements the overviews really run come through an index, in every order: the
     // server neither sorts them nor reads the whole table first. Only the plan shows that an
-    // index serves the order as written, with its collation and direction, also in a join.
+    // index serves the order as written, with its collation and direction, also in a join;
+    // a list of one patient's records is read for one patient, as it always is.
     void recordListPlans()
     {
         QFETCH(int, index);
         const RecordType& type = *recordTypes()[std::size_t(index)];
-        PatientScope everyone;
-        everyone.all = true;
+        const PatientScope scope = onePatientAtATime(type) ? PatientScope { false, QStringLiteral("1") }
+                                                           : PatientScope { true, {} };
         QStringList sorted;
         for (const QString& order : type.orderColumns()) {
             if (!ownColumn(type, order) || tooLong(type, order))
                 continue;
-            db::Query list(m_db.transaction, listStatement(type, {}, order, everyone).sql);
+            db::Query list(m_db.transaction, listStatement(type, {}, order, scope).sql);
             const QString plan = list.plan();
             if (plan.contains(QLatin1String("SORT")) || !plan.contains(QLatin1String(" ORDER ")))
                 sorted << order + QStringLiteral(": ") + plan;
@@ -197,6 +232,24 @@ private slots:
         QCOMPARE(missing(QStringLiteral("ARZT"), { QStringLiteral("HOMEPAGE"), QStringLiteral("NAME") }, true),
                  QStringList { QStringLiteral("ARZT.HOMEPAGE") });
         db::Query list(m_db.transaction, QStringLiteral("select * from ARZT where GELOESCHT='N' order by HOMEPAGE"));
+        QVERIFY(list.plan().contains(QLatin1String("SORT")));
+    }
+
+    // Within one patient's records an order needs an index led by the patient's number and
+    // then its column; a linked table's column is found under its alias.
+    void anOrderWithinAPatientNeedsBothColumns()
+    {
+        const QString table = QStringLiteral("EREIGNIS");
+        QVERIFY(indexStartsWith(table, { QStringLiteral("PIDNR"), QStringLiteral("E.EREIGNIS") }, true));
+        QVERIFY(!indexStartsWith(table, { QStringLiteral("EREIGNIS"), QStringLiteral("PIDNR") }, true));
+        QCOMPARE(missing(ereignisType(),
+                         { QStringLiteral("E.ANWENDUNG"), QStringLiteral("E.EREIGNIS"), QStringLiteral("Z.NAME"),
+                           QStringLiteral("Z.HOMEPAGE") },
+                         true),
+                 (QStringList { QStringLiteral("EREIGNIS.PIDNR+ANWENDUNG"), QStringLiteral("ARZT.HOMEPAGE") }));
+        db::Query list(m_db.transaction,
+                       QStringLiteral("select E.ERIDNR from EREIGNIS E "
+                                      "where (E.PIDNR = ? and E.GELOESCHT='N') order by E.ANWENDUNG"));
         QVERIFY(list.plan().contains(QLatin1String("SORT")));
     }
 };

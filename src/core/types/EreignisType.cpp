@@ -208,7 +208,11 @@ RecordType describe()
                              "left outer join THERAPEUT T on E.TIDNR=T.TIDNR "
                              "left outer join PATIENT P on E.PIDNR=P.PIDNR "
                              "left outer join DIAGNOSE D on E.DIDNR=D.DIDNR"),
-        QStringLiteral("E.PIDNR"), QStringLiteral("E.GELOESCHT"), false, true
+        QStringLiteral("E.PIDNR"), QStringLiteral("E.GELOESCHT"), false, true,
+        { { QStringLiteral("E"), QStringLiteral("EREIGNIS") }, { QStringLiteral("B"), QStringLiteral("THERAPIE") },
+          { QStringLiteral("ARZN"), QStringLiteral("ARZNEI") }, { QStringLiteral("A"), QStringLiteral("ARZNEI") },
+          { QStringLiteral("Z"), QStringLiteral("ARZT") }, { QStringLiteral("T"), QStringLiteral("THERAPEUT") },
+          { QStringLiteral("P"), QStringLiteral("PATIENT") }, { QStringLiteral("D"), QStringLiteral("DIAGNOSE") } }
     };
     type.grid = grid();
     type.sorts = { { "Ereignis", "E.EREIGNIS" },      { "Arzt", "Z.NAME" },          { "Arznei", "A.NAME" },
