@@ -95,8 +95,8 @@ int main(int argc, char* argv[])
         ereignisContext().listeAlle = true;
         EreignisInputs& inputs = ereignisInputs();
         inputs = {};
-        inputs.pidnr = benchsupport::measuredPatient();
-        inputs.patientWahl = true;
+        ereignisContext().patientPIDNR = benchsupport::measuredPatient();
+        ereignisContext().patientWahl = true;
         inputs.mayCreatePatients = true;
 
         const Opened warm = openEditor(app); // page cache, fonts, style

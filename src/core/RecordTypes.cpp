@@ -11,6 +11,7 @@
 #include "types/KrankenkasseType.h"
 #include "types/LieferantType.h"
 #include "types/LiteraturType.h"
+#include "types/MesswerteType.h"
 #include "types/PatientType.h"
 #include "types/TherapeutType.h"
 #include "types/TherapieType.h"
@@ -20,7 +21,7 @@ const std::vector<const RecordType*>& recordTypes()
     static const std::vector<const RecordType*> types {
         &ansprPartnType(), &arzneiType(),    &arztType(),      &ereignisType(), &geraeteType(), &hausapoType(),
         &herstellerType(), &khType(),        &kkType(),        &lieferantType(), &literaturType(), &patientType(),
-        &therapeutType(),  &therapieType(),
+        &messwerteType(),  &therapeutType(), &therapieType(),
     };
     return types;
 }

@@ -51,6 +51,7 @@ private:
         case ConditionShape::FlagOfEntry:
             return criterion.entries.value(0);
         case ConditionShape::Year:
+        case ConditionShape::YearNumber:
             return QStringLiteral("2001");
         case ConditionShape::Month:
         case ConditionShape::Day:

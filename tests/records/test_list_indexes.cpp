@@ -43,10 +43,19 @@ const std::vector<std::pair<const char*, const char*>> tooLongForAnIndex = {
     { "THERAPIE", "BEHANDLUNG" }, // 1000 characters of treatment text
 };
 
-bool tooLong(const RecordType& type, const QString& column)
+// Orders in two directions at once, which no one index serves: the server sorts them over
+// the one patient's rows (a family's measurements of some years).
+const std::vector<std::pair<const char*, const char*>> twoDirections = {
+    { "MESSWERTE", "M.DATUM desc, M.ZEIT" }, // newest day first, its times in order
+};
+
+bool serverSorts(const RecordType& type, const QString& column)
 {
     for (const auto& [table, name] : tooLongForAnIndex)
         if (type.table == QLatin1String(table) && column == QLatin1String(name))
+            return true;
+    for (const auto& [table, order] : twoDirections)
+        if (type.table == QLatin1String(table) && column == QLatin1String(order))
             return true;
     return false;
 }
@@ -179,7 +188,7 @@ private slots:
         QFETCH(int, index);
         const RecordType& type = *recordTypes()[std::size_t(index)];
         QStringList orders = type.orderColumns();
-        orders.removeIf([&type](const QString& column) { return tooLong(type, column); });
+        orders.removeIf([&type](const QString& column) { return serverSorts(type, column); });
         QStringList absent = missing(type, orders, true) + missing(type, filterColumns(type), false);
         absent.removeDuplicates();
         QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("no index for ") + absent.join(QStringLiteral(", "))));
@@ -199,7 +208,7 @@ private slots:
                                                            : PatientScope { true, {} };
         QStringList sorted;
         for (const QString& order : type.orderColumns()) {
-            if (!ownColumn(type, order) || tooLong(type, order))
+            if (!ownColumn(type, order) || serverSorts(type, order))
                 continue;
             db::Query list(m_db.transaction, listStatement(type, {}, order, scope).sql);
             const QString plan = list.plan();

@@ -226,7 +226,9 @@ RecordType describe()
 
     type.overviewCaption = QStringLiteral("Messwerte-Datenbank");
     type.pictureHint = QStringLiteral("Messwerte");
-    type.patientBinding = { listSelect(), QStringLiteral("M.PIDNR"), QStringLiteral("M.GELOESCHT"), false, true };
+    type.patientBinding = { listSelect(), QStringLiteral("M.PIDNR"), QStringLiteral("M.GELOESCHT"), false, true,
+                            { { QStringLiteral("M"), QStringLiteral("MESSWERTE") },
+                              { QStringLiteral("P"), QStringLiteral("PATIENT") } } };
     type.grid = grid();
     type.sorts = { { "Datum + Uhrzeit", "M.DATUM desc, M.ZEIT" }, { "Gerät", "M.GIDNR" } };
     type.defaultOrder = QStringLiteral("M.DATUM desc, M.ZEIT");
