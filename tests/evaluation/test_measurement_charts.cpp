@@ -277,6 +277,22 @@ private slots:
         QVERIFY(!find<QToolButton>(window, "SpeedButton6")->isHidden());
     }
 
+    // A statement the database refuses ends the evaluation with the message; the curve
+    // drawn before stays.
+    void aFailingQueryEndsTheEvaluation()
+    {
+        measure(m_anna, today, "08:00", { { "TEMPERATUR", 3700 } });
+        measure(m_anna, today, "09:00", { { "TEMPERATUR", 3800 } });
+        TAWTempForm window;
+        window.show();
+        press(window, "Button1");
+        QCOMPARE(pointsOf(window, "Temperatur im Mittel").size(), 2);
+        m_world->execute(QStringLiteral("alter table MESSWERTE drop TEMPERATUR"));
+        press(window, "Button1");
+        QCOMPARE(m_world->dialogs().messages(), QStringList { "Bei der Abfrage trat ein Fehler auf - ABBRUCH!" });
+        QCOMPARE(pointsOf(window, "Temperatur im Mittel").size(), 2);
+    }
+
     void bloodPressureDrawsSystoleAndDiastole()
     {
         measure(m_anna, today, "07:00", { { "BLUTDRUCKSYS", 12000 }, { "BLUTDRUCKDIA", 8000 } });

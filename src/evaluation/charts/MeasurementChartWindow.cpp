@@ -91,6 +91,7 @@ MeasurementChartWindow::MeasurementChartWindow(const ChartQuantity& quantity, QW
 {
     setObjectName(QString::fromLatin1(quantity.objectName));
     setWindowTitle(quantity.caption);
+    look::paintBackground(this, look::fromTColor(panelColour));
     buildControls();
     buildChart();
     fillLists();
