@@ -3,6 +3,7 @@
 
 #include "evaluation/charts/ChartInputs.h"
 #include "evaluation/charts/MeasurementCharts.h"
+#include "families/CommandTable.h"
 #include "widgets/Clock.h"
 
 #include <QAction>
@@ -352,6 +353,41 @@ private slots:
         QVERIFY(choose(window, "ComboBox3", QStringLiteral("Brandt, Bernd, (%1)").arg(m_bernd)));
         press(window, "Button1");
         QCOMPARE(pointsOf(window, "Temperatur im Mittel"), line({ 8, 9 }, { expected, expected }));
+    }
+
+    // The shell opens each chart maximised with the signed-in user's patient and right.
+    void shellOpensTheChartsForTheSignedInUser_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("temperature without the right") << "TAWTempForm" << "AWTempForm" << false;
+        QTest::newRow("weight with the right") << "TAWGewichtForm" << "AWGewichtForm" << true;
+        QTest::newRow("blood pressure without the right") << "TAWBlutdruckForm" << "AWBlutdruckForm" << false;
+    }
+    void shellOpensTheChartsForTheSignedInUser()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        QFETCH(bool, right);
+        messwertChartInputs() = {};
+        CommandTable table;
+        registerMeasurementCharts(table);
+        SignedInUser user;
+        user.BenutzerPIDNR = QString::number(m_bernd);
+        user.RechtMesswerte = right;
+        bool checked = false;
+        m_world->modal()->then([&](QDialog& chart) {
+            QCOMPARE(chart.objectName(), window);
+            QVERIFY(chart.windowState() & Qt::WindowMaximized);
+            auto* patients = find<QComboBox>(chart, "ComboBox3");
+            QCOMPARE(patients->isEnabled(), right);
+            QVERIFY(patients->currentText().startsWith(QStringLiteral("Brandt, Bernd")));
+            checked = true;
+        });
+        QVERIFY(table.runShellCommand(command, nullptr, user));
+        QVERIFY(checked);
+        QCOMPARE(m_world->modal()->opened(), QStringList { QLatin1String("T") + window });
     }
 
     // The preview holds the chart's picture under the print form's title; nothing is
