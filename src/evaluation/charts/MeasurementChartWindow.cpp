@@ -21,11 +21,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -40,6 +43,7 @@ namespace {
 constexpr int panelColour = 11188550; // RGB(70,185,170)
 const QColor backWall(128, 255, 255);
 constexpr int yearsBack = 50;
+const QSize printedSize(960, 580);
 
 template <typename T>
 T* named(QWidget* parent, const char* name)
@@ -521,8 +525,19 @@ void MeasurementChartWindow::CheckBox3Click()
 
 QImage MeasurementChartWindow::chartPicture()
 {
+    // Laid out at the size of the page rather than of the window, so no legend is cut short.
+    const QSizeF shown = m_chart->size();
     m_chart->setBackgroundBrush(Qt::white);
-    const QImage picture = m_view->grab().toImage();
+    m_chart->resize(printedSize);
+    m_chart->layout()->activate();
+    QImage picture(printedSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_chart->scene()->render(&painter, QRectF(picture.rect()), QRectF(m_chart->pos(), QSizeF(printedSize)));
+    }
+    m_chart->resize(shown);
     m_chart->setBackgroundBrush(look::fromTColor(panelColour));
     return picture;
 }
