@@ -511,9 +511,12 @@ void MeasurementChartWindow::CheckBox1Click()
 
 void MeasurementChartWindow::CheckBox2Click()
 {
+    // Unlike the maxima, the minima are drawn together as soon as one of them is known.
+    const bool known = std::any_of(m_statistics.minimum.begin(), m_statistics.minimum.end(),
+                                   [](double minimum) { return minimum != 0; });
     for (size_t i = 0; i < m_series.size(); ++i) {
         m_series[i].minimum->clear();
-        if (m_minimum->isChecked() && i < m_courses.size() && m_statistics.minimum[i] != 0)
+        if (m_minimum->isChecked() && known && i < m_courses.size())
             drawLevel(m_series[i].minimum, m_courses[i], m_statistics.minimum[i]);
     }
 }
