@@ -1,10 +1,8 @@
 #include "MeasurementChartWindow.h"
 
 #include "ChartInputs.h"
-#include "data/DataModules.h"
+#include "MeasurementReading.h"
 #include "data/firebird/DbError.h"
-#include "data/firebird/Query.h"
-#include "data/firebird/Transaction.h"
 #include "families/FieldControls.h"
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
@@ -297,95 +295,16 @@ std::optional<int> MeasurementChartWindow::chosenYear()
     return text.toInt();
 }
 
-QString MeasurementChartWindow::patient() const
+ChartPeriod MeasurementChartWindow::chosenPeriod(int year) const
 {
     // Without the right the list is only shown; the patient charted is always the user's own.
-    return m_allPatients ? fieldcontrols::chosenKey(*m_patients) : m_ownPatient;
-}
-
-QString MeasurementChartWindow::periodCondition() const
-{
-    switch (period()) {
-    case charts::Period::Day:
-        return QStringLiteral("DATUM = :DATUM");
-    case charts::Period::Month:
-        return QStringLiteral("extract(month from DATUM) = :MONAT and extract(year from DATUM) = :JAHR");
-    case charts::Period::Year:
-        return QStringLiteral("extract(year from DATUM) = :JAHR");
-    }
-    return {};
-}
-
-void MeasurementChartWindow::bindPeriod(db::Query& query, int year) const
-{
+    const QString patient = m_allPatients ? fieldcontrols::chosenKey(*m_patients) : m_ownPatient;
     bool number = false;
-    const qint64 pidnr = patient().toLongLong(&number);
-    query.bind(QStringLiteral("PIDNR"), number ? db::Value(pidnr) : db::Value());
-    switch (period()) {
-    case charts::Period::Day:
-        query.bind(QStringLiteral("DATUM"), m_date->date());
-        break;
-    case charts::Period::Month:
-        query.bind(QStringLiteral("MONAT"), m_months->currentIndex() + 1);
-        query.bind(QStringLiteral("JAHR"), year);
-        break;
-    case charts::Period::Year:
-        query.bind(QStringLiteral("JAHR"), year);
-        break;
-    }
-}
-
-MeasurementChartWindow::Statistics MeasurementChartWindow::readStatistics(int year) const
-{
-    QStringList columns { QStringLiteral("count(MIDNR) XCOUNT") };
-    for (size_t i = 0; i < m_quantity.curves.size(); ++i) {
-        const QString column = QString::fromLatin1(m_quantity.curves[i].column);
-        columns << QStringLiteral("min(%1/100) XMIN%2").arg(column).arg(i)
-                << QStringLiteral("max(%1/100) XMAX%2").arg(column).arg(i);
-    }
-    db::Query query(DataModules::current().module3().IBTransaction1,
-                    QStringLiteral("select %1 from MESSWERTE where PIDNR = :PIDNR and GELOESCHT='N' and %2")
-                        .arg(columns.join(QStringLiteral(", ")), periodCondition()));
-    bindPeriod(query, year);
-    query.execute();
-    Statistics statistics;
-    if (query.next()) {
-        statistics.count = query.isNull("XCOUNT") ? 0 : query.integer("XCOUNT");
-        const auto number = [&query](const QString& name) { return query.isNull(name) ? 0.0 : query.number(name); };
-        for (size_t i = 0; i < m_quantity.curves.size(); ++i) {
-            statistics.minimum.push_back(number(QStringLiteral("XMIN%1").arg(i)));
-            statistics.maximum.push_back(number(QStringLiteral("XMAX%1").arg(i)));
-        }
-    }
-    query.close();
-    return statistics;
-}
-
-std::vector<charts::Course> MeasurementChartWindow::readCourses(int year) const
-{
-    QStringList columns;
-    QStringList present;
-    for (const ChartCurve& curve : m_quantity.curves) {
-        columns << QString::fromLatin1(curve.column);
-        present << QStringLiteral("%1 is not null").arg(QString::fromLatin1(curve.column));
-    }
-    const QString order = period() == charts::Period::Day ? QStringLiteral("ZEIT asc") : QStringLiteral("DATUM asc, ZEIT asc");
-    db::Query query(DataModules::current().module3().IBTransaction1,
-                    QStringLiteral("select %1, ZEIT, DATUM from MESSWERTE where PIDNR = :PIDNR and GELOESCHT='N' "
-                                   "and %2 and %3 order by %4")
-                        .arg(columns.join(QStringLiteral(", ")), present.join(QStringLiteral(" and ")),
-                             periodCondition(), order));
-    bindPeriod(query, year);
-    query.execute();
-    std::vector<std::vector<charts::Reading>> readings(m_quantity.curves.size());
-    while (query.next()) {
-        for (size_t i = 0; i < m_quantity.curves.size(); ++i)
-            readings[i].push_back({ qRound64(query.number(int(i))), query.time("ZEIT"), query.date("DATUM") });
-    }
-    std::vector<charts::Course> courses;
-    for (const auto& curve : readings)
-        courses.push_back(charts::courseOf(period(), curve));
-    return courses;
+    const qint64 pidnr = patient.toLongLong(&number);
+    ChartPeriod chosen { period(), std::nullopt, m_date->date(), m_months->currentIndex() + 1, year };
+    if (number)
+        chosen.patient = pidnr;
+    return chosen;
 }
 
 void MeasurementChartWindow::setCheckBoxesEnabled(bool enabled)
@@ -412,9 +331,10 @@ void MeasurementChartWindow::Button1Click()
     setCheckBoxesEnabled(true);
 
     try {
-        m_statistics = readStatistics(*year);
+        const ChartPeriod chosen = chosenPeriod(*year);
+        m_statistics = readChartStatistics(m_quantity, chosen);
         if (m_statistics.count > 0)
-            m_courses = readCourses(*year);
+            m_courses = readChartCourses(m_quantity, chosen);
     } catch (const db::Error&) {
         m_statistics = {};
         m_courses.clear();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChartQuantity.h"
-#include "core/charts/MeasurementBuckets.h"
+#include "MeasurementReading.h"
 
 #include <QDialog>
 #include <optional>
@@ -17,10 +17,6 @@ class QToolButton;
 class QXYSeries;
 class QValueAxis;
 class QCategoryAxis;
-
-namespace db {
-class Query;
-}
 
 // A measured quantity of one patient over a day, a month or a year: the means of the
 // chosen period per hour, day or month as a curve, the period's maximum and minimum as
@@ -50,13 +46,6 @@ private:
         QXYSeries* maximum = nullptr;
         QXYSeries* minimum = nullptr;
     };
-    // What the statistics statement returned: the period's row count and per curve its
-    // maximum and minimum, 0 where the database gave nothing.
-    struct Statistics {
-        qint64 count = 0;
-        std::vector<double> maximum;
-        std::vector<double> minimum;
-    };
 
     void buildControls();
     void buildChart();
@@ -64,11 +53,7 @@ private:
     charts::Period period() const;
     // The year as typed or chosen; a message and nothing when it is not four digits.
     std::optional<int> chosenYear();
-    QString patient() const;
-    QString periodCondition() const;
-    void bindPeriod(db::Query& query, int year) const;
-    Statistics readStatistics(int year) const;
-    std::vector<charts::Course> readCourses(int year) const;
+    ChartPeriod chosenPeriod(int year) const;
     void showNothing();
     // Every curve has one bucket only: nothing worth a print.
     bool allSingle() const;
@@ -80,7 +65,7 @@ private:
     QString m_ownPatient;
     bool m_allPatients = false;
 
-    Statistics m_statistics;
+    ChartStatistics m_statistics;
     std::vector<charts::Course> m_courses;
 
     QComboBox* m_patients = nullptr;   // ComboBox3
