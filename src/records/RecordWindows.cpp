@@ -2,6 +2,7 @@
 
 #include "ansprechpartner/AnsprPartnWindows.h"
 #include "arzt/ArztWindows.h"
+#include "evaluation/charts/MeasurementCharts.h"
 #include "benutzer/BenutzerWindows.h"
 #include "geraete/GeraeteWindows.h"
 #include "hausapotheke/HausapoWindows.h"
@@ -33,6 +34,7 @@ void registerRecordWindows(CommandTable& table)
     registerLieferantWindows(table);
     registerLiteraturWindows(table);
     registerLookupWindows(table);
+    registerMeasurementCharts(table);
     registerMesswerteWindows(table);
     registerPatientWindows(table);
     registerTherapeutWindows(table);

@@ -1,6 +1,6 @@
 #include "ListReport.h"
 
-#include <QPageSize>
+#include "ReportBands.h"
 
 namespace report {
 namespace {
@@ -12,16 +12,6 @@ constexpr double pictureWidth = 45;
 constexpr double pictureHeight = 20;
 constexpr double headerHeight = 8;
 constexpr double detailHeight = 5.5;
-constexpr double footerHeight = 8;
-
-TextStyle arial(double points, bool bold, Qt::Alignment alignment)
-{
-    TextStyle style;
-    style.font.size = points;
-    style.font.bold = bold;
-    style.alignment = alignment;
-    return style;
-}
 
 Band titleBand(const ListReport& list, double width)
 {
@@ -44,19 +34,6 @@ Band titleBand(const ListReport& list, double width)
     return band;
 }
 
-Band footerBand(const ListReport& list, double width)
-{
-    const TextStyle left = arial(9, false, Qt::AlignLeft | Qt::AlignVCenter);
-    const TextStyle right = arial(9, false, Qt::AlignRight | Qt::AlignVCenter);
-    Band band { footerHeight, false, {} };
-    band.elements.push_back(Line { QLineF(0, 1, width, 1) });
-    band.elements.push_back(SystemValue { QRectF(0, 2, width / 2, 6), SystemValue::Kind::PrintDateTime,
-                                          QStringLiteral("Druck-Datum/-Uhrzeit: "), left });
-    band.elements.push_back(SystemValue { QRectF(width / 2, 2, width / 2, 6), SystemValue::Kind::PageNumber,
-                                          list.pagePrefix, right });
-    return band;
-}
-
 } // namespace
 
 ReportModel ListReport::build() const
@@ -65,10 +42,7 @@ ReportModel ListReport::build() const
     model.page.orientation = orientation;
     model.page.margins = QMarginsF(margin, margin, margin, margin);
 
-    QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    if (orientation == QPageLayout::Landscape)
-        paper.transpose();
-    const double width = paper.width() - 2 * margin;
+    const double width = printableSize(orientation, margin).width();
 
     double total = 0;
     for (const ListColumn& column : columns)
@@ -99,7 +73,7 @@ ReportModel ListReport::build() const
         model.columnHeader = std::move(header);
         model.detail = std::move(detail);
     }
-    model.pageFooter = footerBand(*this, width);
+    model.pageFooter = dateAndPageFooter(width, pagePrefix);
     return model;
 }
 

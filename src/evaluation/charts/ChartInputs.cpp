@@ -1,0 +1,7 @@
+#include "ChartInputs.h"
+
+MesswertChartInputs& messwertChartInputs()
+{
+    static MesswertChartInputs inputs;
+    return inputs;
+}
