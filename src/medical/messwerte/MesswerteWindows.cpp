@@ -50,9 +50,9 @@ report::TextStyle printStyle(bool bold)
 report::Band setBand()
 {
     constexpr double line = 4.5;
-    constexpr double labelWidth = 34;
-    constexpr double valueWidth = 16;
-    constexpr double column = labelWidth + valueWidth + 4;
+    constexpr double labelWidth = 38;
+    constexpr double valueWidth = 14;
+    constexpr double column = labelWidth + valueWidth + 3;
     constexpr int rowsPerColumn = 10;
     report::Band band { 6 + line * (rowsPerColumn + 1) + 4, false, {} };
     const auto value = [&band](double x, double y, const char* label, const char* field) {
@@ -60,11 +60,11 @@ report::Band setBand()
         band.elements.push_back(report::Field { QRectF(x + labelWidth, y, valueWidth, line), { QString::fromLatin1(field) },
                                                 report::Format::OneDecimal, printStyle(false) });
     };
-    band.elements.push_back(report::Label { QRectF(0, 0, 12, 5), QStringLiteral("Datum:"), printStyle(true) });
-    band.elements.push_back(report::Field { QRectF(12, 0, 24, 5), { QStringLiteral("DATUM") }, report::Format::Date,
+    band.elements.push_back(report::Label { QRectF(0, 0, 15, 5), QStringLiteral("Datum:"), printStyle(true) });
+    band.elements.push_back(report::Field { QRectF(15, 0, 25, 5), { QStringLiteral("DATUM") }, report::Format::Date,
                                             printStyle(true) });
-    band.elements.push_back(report::Label { QRectF(40, 0, 10, 5), QStringLiteral("Zeit:"), printStyle(true) });
-    band.elements.push_back(report::Field { QRectF(50, 0, 20, 5), { QStringLiteral("ZEIT") }, report::Format::Text,
+    band.elements.push_back(report::Label { QRectF(42, 0, 12, 5), QStringLiteral("Zeit:"), printStyle(true) });
+    band.elements.push_back(report::Field { QRectF(54, 0, 20, 5), { QStringLiteral("ZEIT") }, report::Format::Text,
                                             printStyle(true) });
     double x = 0;
     for (const PrintedGroup& group : printedGroups()) {

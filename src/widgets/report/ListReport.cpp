@@ -24,8 +24,8 @@ Band titleBand(const ListReport& list, double width)
     band.elements.push_back(Label { QRectF(0, 2, width - pictureWidth - 5, 10), list.title, style });
     if (!list.subjectCaption.isEmpty()) {
         const TextStyle subject = arial(11, true, Qt::AlignLeft | Qt::AlignVCenter);
-        band.elements.push_back(Label { QRectF(0, 14, 22, 7), list.subjectCaption, subject });
-        band.elements.push_back(Field { QRectF(22, 14, width - pictureWidth - 27, 7), list.subjectFields,
+        band.elements.push_back(Label { QRectF(0, 14, 30, 7), list.subjectCaption, subject });
+        band.elements.push_back(Field { QRectF(30, 14, width - pictureWidth - 35, 7), list.subjectFields,
                                         Format::Text, subject });
     }
     if (!list.picture.isNull())
