@@ -23,8 +23,11 @@ quint8 modeFor(CommandKind kind);
 using WindowOpener = std::function<void(QWidget* parent, const SignedInUser& user, CommandKind kind)>;
 
 // A modeless, single-instance window of a large button of the main window.
+class CommandTable;
+
 struct ShellWindow {
-    std::function<QWidget*(QWidget* parent)> create;
+    // commands: the table of the window that opens it, whose commands it runs in turn.
+    std::function<QWidget*(QWidget* parent, const CommandTable& commands)> create;
     // Copies what the window needs of the signed-in user; also before an existing one is shown again.
     std::function<void(QWidget* window, const SignedInUser& user)> setInputs;
 };

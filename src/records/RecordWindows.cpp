@@ -3,6 +3,7 @@
 #include "ansprechpartner/AnsprPartnWindows.h"
 #include "arzt/ArztWindows.h"
 #include "evaluation/charts/MeasurementCharts.h"
+#include "evaluation/panel/TPopup_AuswertFrm.h"
 #include "benutzer/BenutzerWindows.h"
 #include "geraete/GeraeteWindows.h"
 #include "hausapotheke/HausapoWindows.h"
@@ -35,6 +36,7 @@ void registerRecordWindows(CommandTable& table)
     registerLiteraturWindows(table);
     registerLookupWindows(table);
     registerMeasurementCharts(table);
+    registerEvaluationPanel(table);
     registerMesswerteWindows(table);
     registerPatientWindows(table);
     registerTherapeutWindows(table);

@@ -3,6 +3,7 @@
 
 #include "evaluation/charts/ChartInputs.h"
 #include "evaluation/charts/MeasurementCharts.h"
+#include "evaluation/panel/TPopup_AuswertFrm.h"
 #include "families/CommandTable.h"
 #include "widgets/Clock.h"
 
@@ -17,7 +18,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QTemporaryDir>
@@ -355,24 +358,26 @@ private slots:
         QCOMPARE(pointsOf(window, "Temperatur im Mittel"), line({ 8, 9 }, { expected, expected }));
     }
 
-    // The shell opens each chart maximised with the signed-in user's patient and right.
-    void shellOpensTheChartsForTheSignedInUser_data()
+    // The evaluation panel opens each chart maximised with the signed-in user's patient and
+    // right, and closes; the evaluations not built yet wait behind disabled buttons.
+    void thePanelOpensTheChartsForTheSignedInUser_data()
     {
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("right");
-        QTest::newRow("temperature without the right") << "TAWTempForm" << "AWTempForm" << false;
-        QTest::newRow("weight with the right") << "TAWGewichtForm" << "AWGewichtForm" << true;
-        QTest::newRow("blood pressure without the right") << "TAWBlutdruckForm" << "AWBlutdruckForm" << false;
+        QTest::newRow("temperature without the right") << "BitBtn3" << "AWTempForm" << false;
+        QTest::newRow("weight with the right") << "BitBtn2" << "AWGewichtForm" << true;
+        QTest::newRow("blood pressure without the right") << "BitBtn1" << "AWBlutdruckForm" << false;
     }
-    void shellOpensTheChartsForTheSignedInUser()
+    void thePanelOpensTheChartsForTheSignedInUser()
     {
-        QFETCH(QString, command);
+        QFETCH(QString, button);
         QFETCH(QString, window);
         QFETCH(bool, right);
         messwertChartInputs() = {};
         CommandTable table;
         registerMeasurementCharts(table);
+        registerEvaluationPanel(table);
         SignedInUser user;
         user.BenutzerPIDNR = QString::number(m_bernd);
         user.RechtMesswerte = right;
@@ -385,8 +390,18 @@ private slots:
             QVERIFY(patients->currentText().startsWith(QStringLiteral("Brandt, Bernd")));
             checked = true;
         });
-        QVERIFY(table.runShellCommand(command, nullptr, user));
+        const ShellWindow* shell = table.shellWindow(QStringLiteral("Auswertung"));
+        QVERIFY(shell);
+        QPointer<QWidget> panel = shell->create(nullptr, table);
+        shell->setInputs(panel, user);
+        panel->show();
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Messwerte anzeigen"));
+        QVERIFY(!find<QPushButton>(*panel, "BitBtn7")->isEnabled());
+        QVERIFY(!find<QPushButton>(*panel, "BitBtn8")->isEnabled());
+        press(*panel, button);
         QVERIFY(checked);
+        QVERIFY(panel->isHidden());
+        delete panel;
         QCOMPARE(m_world->modal()->opened(), QStringList { QLatin1String("T") + window });
     }
 

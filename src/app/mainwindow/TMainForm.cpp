@@ -339,7 +339,7 @@ void TMainForm::showShellWindow(const QString& name, QPointer<QWidget>& slot)
     if (!window)
         return;
     if (!slot)
-        slot = window->create(this);
+        slot = window->create(this, m_commands);
     if (window->setInputs)
         window->setInputs(slot, m_user);
     slot->show();

@@ -148,9 +148,6 @@ void TestWindowLayout::initTestCase()
         TMainForm main(userWithAllRights(), m_folder.path(), table);
         main.showMaximized();
         m_crawler->visit(main);
-        // The measurement charts open from the evaluation panel, which is not built yet.
-        for (const char* chart : { "TAWTempForm", "TAWGewichtForm", "TAWBlutdruckForm" })
-            table.runShellCommand(QString::fromLatin1(chart), &main, userWithAllRights());
     }
     m_crawl = modal::setHandler(nullptr); // the crawler, kept for its findings
 

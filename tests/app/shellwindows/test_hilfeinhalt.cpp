@@ -142,7 +142,7 @@ void TestHilfeInhalt::pagesTellOnlyOfTheWindowsTheProgramHas()
     if (doctors)
         table.add(CommandKind::Uebersicht, QStringLiteral("Arzt"), [](QWidget*, const SignedInUser&, CommandKind) {});
     if (planner)
-        table.addShellWindow(QStringLiteral("Terminplanung"), { [](QWidget*) { return nullptr; }, {} });
+        table.addShellWindow(QStringLiteral("Terminplanung"), { [](QWidget*, const CommandTable&) { return nullptr; }, {} });
 
     THilfeInhaltForm form(folder.programDir(), table);
     const QString start = form.browser()->toPlainText();

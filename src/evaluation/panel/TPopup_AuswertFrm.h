@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/session/SignedInUser.h"
+
+#include <QDialog>
+
+class CommandTable;
+
+// "Messwerte anzeigen": the way into the evaluations. The main window keeps one and shows
+// it again with the signed-in user; it holds nothing of its own, so a closed panel is only
+// hidden. Each button opens its evaluation for the user and closes the panel afterwards.
+class TPopup_AuswertFrm : public QDialog {
+    Q_OBJECT
+public:
+    TPopup_AuswertFrm(const CommandTable& commands, QWidget* parent = nullptr);
+
+    void setUser(const SignedInUser& user) { m_user = user; }
+
+private:
+    // Opens the chart (a shell command of that name) and closes the panel.
+    void openChart(const QString& chart);
+
+    const CommandTable& m_commands;
+    SignedInUser m_user;
+};
+
+// The main window's "Auswertung" opens the panel.
+void registerEvaluationPanel(CommandTable& table);
