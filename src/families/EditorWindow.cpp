@@ -119,7 +119,7 @@ void EditorWindow::offerPatients()
             continue;
         auto* patients = qobject_cast<QComboBox*>(control(field.control));
         if (m_mode == EditorMode::New && !m_context.patientPIDNR.isEmpty())
-            fieldcontrols::selectKey(patients, m_context.patientPIDNR);
+            fieldcontrols::selectKey(patients, m_context.patientPIDNR, field.list);
         patients->setEnabled(m_context.patientWahl && m_mode != EditorMode::Review);
     }
 }

@@ -20,6 +20,34 @@ QList<QRadioButton*> itemsOf(QWidget* control)
     return control->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
+// The display text of one record of a link list's table, whatever the list's own condition:
+// the source's select up to its condition or order, for the record's key.
+QString displayOf(const ListSource& source, const QString& key)
+{
+    if (source.keyColumn.isEmpty() || source.sql.isEmpty())
+        return {};
+    QString select = source.sql;
+    for (const QString& end : { QStringLiteral(" where "), QStringLiteral(" order by ") }) {
+        const qsizetype at = select.indexOf(end, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            select.truncate(at);
+    }
+    try {
+        db::Query record(DataModules::current().module3().IBTransaction1,
+                         select + QStringLiteral(" where %1 = ?").arg(source.keyColumn));
+        record.bind(0, key.toLongLong());
+        record.execute();
+        if (!record.next())
+            return {};
+        QStringList display;
+        for (const QString& column : source.displayColumns)
+            display << record.text(column);
+        return display.join(QStringLiteral(", "));
+    } catch (const db::Error&) {
+        return {}; // its number stands in then
+    }
+}
+
 } // namespace
 
 bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::optional<QString>& blankEntry,
@@ -97,13 +125,14 @@ int lastEntryWithKey(const QComboBox& list, const QString& key)
     return -1;
 }
 
-void selectKey(QComboBox* list, const QString& key)
+void selectKey(QComboBox* list, const QString& key, const ListSource& source)
 {
     if (const int found = lastEntryWithKey(*list, key); found >= 0) {
         list->setCurrentIndex(found);
         return;
     }
-    addLinkEntry(list, QStringLiteral("Nr. %1").arg(key), key);
+    const QString display = displayOf(source, key);
+    addLinkEntry(list, display.isEmpty() ? QStringLiteral("Nr. %1").arg(key) : display, key);
     list->setCurrentIndex(list->count() - 1);
 }
 

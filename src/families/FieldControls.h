@@ -40,7 +40,9 @@ int lastEntryWithKey(const QComboBox& list, const QString& key);
 // Lookup lists: the last entry equal to the value; a stored value missing from the list is
 // added, so it is shown and kept on save instead of being replaced by another entry.
 void selectValue(QComboBox* list, const QString& value);
-// Link lists: the last entry carrying the key; a missing record is added the same way.
-void selectKey(QComboBox* list, const QString& key);
+// Link lists: the last entry carrying the key; a missing record is added the same way, with
+// its display text as the source's columns make it (a record the list leaves out, such as
+// a doctor deleted since) or, when it cannot be read, its number.
+void selectKey(QComboBox* list, const QString& key, const ListSource& source = {});
 
 } // namespace fieldcontrols

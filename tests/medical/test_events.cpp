@@ -136,7 +136,8 @@ private slots:
             QCOMPARE(shown(*editor, "ComboBox3"), QStringLiteral("gut"));
             QCOMPARE(shown(*editor, "MaskEdit3"), QStringLiteral("02.02.2026"));
             // A doctor deleted since and a body area no longer listed stay as stored.
-            QVERIFY(!entries(*editor, "ComboBox8").contains(linkEntry("Alt, Otto, , ", m_alt)));
+            QCOMPARE(shown(*editor, "ComboBox8"), linkEntry("Alt, Otto, , ", m_alt));
+            QCOMPARE(entries(*editor, "ComboBox8").count(linkEntry("Alt, Otto, , ", m_alt)), 1);
             QCOMPARE(shown(*editor, "ComboBox11"), QStringLiteral("Zeh"));
             QVERIFY(!find<QComboBox>(*editor, "ComboBox12")->isEnabled());
             press(*editor, "SpeedButton17");

@@ -61,7 +61,7 @@ void LinkBinding::fill(const db::Query& row)
     if (stored.isEmpty())
         list()->setCurrentIndex(-1);
     else
-        fieldcontrols::selectKey(list(), stored);
+        fieldcontrols::selectKey(list(), stored, field().list);
 }
 
 StoredValues LinkBinding::values(int) const
