@@ -128,9 +128,9 @@ void offscreenUnlessAsked()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int roundsAsked(int argc, char* argv[])
+int roundsAsked(int argc, char* argv[], int otherwise)
 {
-    return argc > 1 ? qMax(1, atoi(argv[1])) : 9;
+    return argc > 1 ? qMax(1, atoi(argv[1])) : otherwise;
 }
 
 double timed(const std::function<void()>& work)

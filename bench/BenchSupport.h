@@ -31,8 +31,8 @@ std::vector<GridColumn> doctorColumns();
 
 // The windows are drawn offscreen unless a platform is asked for; before QApplication.
 void offscreenUnlessAsked();
-// The rounds asked for as the first argument; 9 without one.
-int roundsAsked(int argc, char* argv[]);
+// The rounds asked for as the first argument; `otherwise` without one.
+int roundsAsked(int argc, char* argv[], int otherwise = 9);
 // How long the work takes, in milliseconds.
 double timed(const std::function<void()>& work);
 double median(std::vector<double> values);

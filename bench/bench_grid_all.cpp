@@ -18,12 +18,11 @@
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::offscreenUnlessAsked();
     QGuiApplication app(argc, argv); // the model's font needs it
     QTextStream out(stdout);
     constexpr int doctorCount = 100000;
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int rounds = benchsupport::roundsAsked(argc, argv, 5);
     QTemporaryDir scratch;
     try {
         const db::ConnectionParams params =

@@ -75,11 +75,10 @@ qint64 fetchScreen(db::Transaction& transaction, const std::vector<GridColumn>& 
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::offscreenUnlessAsked();
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 9;
+    const int rounds = benchsupport::roundsAsked(argc, argv, 9);
     QTemporaryDir scratch;
     try {
         const db::ConnectionParams params =

@@ -2,6 +2,8 @@
 // the median speed in pages per second.
 //   bench_report [ROUNDS]
 
+#include "BenchSupport.h"
+
 #include "widgets/report/ListReport.h"
 #include "widgets/report/ReportRenderer.h"
 #include "widgets/report/RowSource.h"
@@ -67,10 +69,9 @@ report::TableRowSource doctors()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::offscreenUnlessAsked();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const int rounds = benchsupport::roundsAsked(argc, argv, 5);
     QTextStream out(stdout);
 
     report::TableRowSource rows = doctors();
