@@ -284,7 +284,7 @@ void EditorWindow::save()
     if (!storeRecord(*input))
         return;
     m_unsaved.remember();
-    dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
+    dialogs::message(this, m_type.savedMessage);
     if (m_type.moreQuestion.isEmpty() || !dialogs::confirm(this, m_type.moreQuestion)) {
         accept();
         return;
