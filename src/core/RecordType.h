@@ -261,6 +261,7 @@ struct RecordType {
     SaveQuestion saveQuestion = SaveQuestion::Meldungsfenster;
     QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?"); // empty: close after saving
     QString savedMessage = QStringLiteral("Die Daten wurden erfolgreich gespeichert!");
+    bool moreAfterChange = true; // false: a saved change closes the editor without asking
     QString blankEntry;           // the entry that means "none" at the end of every list
     DuplicateCheck duplicate;
     DuplicateQuestion duplicateQuestion;

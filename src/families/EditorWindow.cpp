@@ -285,7 +285,8 @@ void EditorWindow::save()
         return;
     m_unsaved.remember();
     dialogs::message(this, m_type.savedMessage);
-    if (m_type.moreQuestion.isEmpty() || !dialogs::confirm(this, m_type.moreQuestion)) {
+    const bool offersMore = !m_type.moreQuestion.isEmpty() && (m_mode != EditorMode::Change || m_type.moreAfterChange);
+    if (!offersMore || !dialogs::confirm(this, m_type.moreQuestion)) {
         accept();
         return;
     }

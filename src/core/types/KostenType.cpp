@@ -145,6 +145,7 @@ RecordType describe()
     type.saveQuestion = SaveQuestion::None;
     type.moreQuestion = QStringLiteral("Wollen Sie noch weitere Daten speichern?");
     type.savedMessage = QStringLiteral("Ihre Daten wurden erfolgreich gespeichert!");
+    type.moreAfterChange = false;
     type.blankEntry = QStringLiteral(" ");
 
     type.searchCaption = QStringLiteral("Kosten-Suche");
