@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, normalised);
         QFETCH(QString, stored);
-        openedBy(m_berg, true);
+        openedBy(kostenContext(), m_berg, true);
         {
             auto editor = openEditor<TKostenNeuForm>(kostenContext(), 0);
             QCOMPARE(editor->windowTitle(), QStringLiteral("Kostenerfassung"));
@@ -119,7 +119,7 @@ private slots:
 
     void aBadAmountIsRefusedAndNothingWritten()
     {
-        openedBy(m_berg, true);
+        openedBy(kostenContext(), m_berg, true);
         auto editor = openEditor<TKostenNeuForm>(kostenContext(), 0);
         auto* betrag = find<QLineEdit>(*editor, "Edit1");
         QTest::keyClicks(betrag, "12,5");
@@ -140,7 +140,7 @@ private slots:
     void aChangeKeepsThePatientAndShowsTheStoredValues()
     {
         const int id = cost(m_berg, QDate(2026, 2, 1), 1250, 710, "Dr. Weiß", { { "KO_ART", 5 }, { "KO_ERST", 0 } });
-        openedBy(m_dorn, true);
+        openedBy(kostenContext(), m_dorn, true);
         auto editor = openEditor<TKostenNeuForm>(kostenContext(), 1, id);
         QCOMPARE(shown(*editor, "Edit1"), QStringLiteral("12,50"));
         QCOMPARE(shown(*editor, "Edit2"), QStringLiteral("7,10"));
@@ -148,8 +148,9 @@ private slots:
         QCOMPARE(checkedIn(*editor, "RadioGroup1"), QStringLiteral("Brille/Kontaktlinsen"));
         QCOMPARE(checkedIn(*editor, "RadioGroup2"), QStringLiteral("Voll"));
         enter(*editor, "Edit1", "99,9");
-        m_world->dialogs().answerNo();
         editor->save();
+        QCOMPARE(m_world->dialogs().shown(), QStringList { saved });
+        QVERIFY(editor->isHidden());
         const QHash<QString, QString> row = m_world->row("KOSTEN", "KOIDNR", id);
         QCOMPARE(row.value("RE_BETRAG"), QStringLiteral("9990.00"));
         QCOMPARE(row.value("PIDNR"), QString::number(m_berg));
@@ -162,7 +163,7 @@ private slots:
         cost(m_berg, QDate(2026, 2, 10), 123450, 50, "Apotheke");
         cost(m_berg, QDate(2026, 3, 10), 999, 0, "Dr. Weiß", {}, "J");
         cost(m_dorn, QDate(2026, 1, 10), 777700, 7700, "Dr. Weiß");
-        openedBy(m_berg, true);
+        openedBy(kostenContext(), m_berg, true);
         kostenContext().modus = 1;
         TKostenUebsForm list;
         QVERIFY(showActive(list));
@@ -190,7 +191,6 @@ private slots:
             enter(editor, "Edit2", "20");
             press(editor, "Button1");
         });
-        m_world->dialogs().answerNo();
         doubleClickGrid(*list.grid(), 1, 2);
         QCOMPARE(sums(list), (QStringList { "1247,00", "20,50" }));
 
@@ -208,7 +208,7 @@ private slots:
         cost(m_berg, QDate(2026, 1, 1), 2000, 200, "Neu");
         cost(m_berg, QDate(2026, 6, 1), 3000, 300, "Neu");
         cost(m_berg, QDate(), 4000, 400, "Ohne Datum");
-        openedBy(m_berg, true);
+        openedBy(kostenContext(), m_berg, true);
         kostenContext().modus = 1;
         kostenContext().listeJahr = 2026;
         TKostenUebsForm list;
@@ -228,7 +228,7 @@ private slots:
     {
         cost(m_berg, QDate(2026, 1, 10), 1250, 1000, "Dr. Weiß");
         cost(m_dorn, QDate(2026, 1, 10), 777700, 7700, "Geheimklinik");
-        openedBy(m_berg, false);
+        openedBy(kostenContext(), m_berg, false);
         kostenContext().modus = 1;
         TKostenUebsForm list;
         QVERIFY(showActive(list));
@@ -252,7 +252,7 @@ private slots:
 
     void thePrintListShowsTheCostsAndTheirSums()
     {
-        openedBy(m_berg, false);
+        openedBy(kostenContext(), m_berg, false);
         kostenContext().modus = 1;
         {
             TKostenUebsForm empty;
@@ -297,14 +297,6 @@ private:
         const GridFooter& footer = *find<GridFooter>(list, QStringLiteral("GridFooter"));
         return { footer.text(gridColumnOf(*list.grid(), QStringLiteral("REBETRAG"))),
                  footer.text(gridColumnOf(*list.grid(), QStringLiteral("ERSTBETRAG"))) };
-    }
-    void openedBy(int pidnr, bool right)
-    {
-        RecordContext& context = kostenContext();
-        context.listePIDNR = QString::number(pidnr);
-        context.listeAlle = right;
-        context.patientPIDNR = QString::number(pidnr);
-        context.patientWahl = right;
     }
 
     std::unique_ptr<DoctorWorld> m_world;
