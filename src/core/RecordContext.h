@@ -15,6 +15,7 @@ struct RecordContext {
     QString suchSortierung;        // <Type>SuchSortierung: a column of the type's fixed list
     QString listePIDNR;            // patient-bound lists: the signed-in user's patient
     bool listeAlle = false;        // patient-bound lists: the user's right for this area
+    int listeJahr = 0;             // lists with a year mode (<Type>ListeJahr): that year only; 0 all
     QString suchPIDNR;             // patient-bound lists: the patient the search looks at
     QString patientPIDNR;          // patient-bound editors (<Type>PIDNR): the record's patient ...
     bool patientWahl = false;      // ... and whether the user may choose another (<Type>PatientWahl)

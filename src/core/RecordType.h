@@ -142,6 +142,8 @@ enum class ConditionShape {
     LinkKey, // the entry is the key of the chosen record
     TelephoneDigits,
     TelephoneDigitsAnywhere, // the digits in order anywhere in the number, not only from its start
+    HundredthsDigits, // an amount column stored as hundredths holding the entry's digits: "12,5"
+                      // looks for 1250, an entry without comma for its digits as they stand
     Year,
     Month,
     Day,
@@ -199,6 +201,8 @@ struct PatientBinding {
     bool searchesOwnRecords = false;
     // The tables behind the aliases its columns and orders are written with, as JoinedList's.
     std::vector<std::pair<QString, QString>> aliases = {};
+    // The date whose year a list of one year looks at; empty: the list has no such mode.
+    QString yearColumn = {};
     bool isBound() const { return !selectFrom.isEmpty(); }
 };
 
@@ -215,6 +219,7 @@ struct JoinedList {
 struct PatientScope {
     bool all = false;
     QString pidnr;
+    int year = 0; // only the records of that year; 0 every year
 };
 
 struct SortChoice {
@@ -255,6 +260,8 @@ struct RecordType {
     std::vector<EditorField> fields;
     SaveQuestion saveQuestion = SaveQuestion::Meldungsfenster;
     QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?"); // empty: close after saving
+    QString savedMessage = QStringLiteral("Die Daten wurden erfolgreich gespeichert!");
+    bool moreAfterChange = true; // false: a saved change closes the editor without asking
     QString blankEntry;           // the entry that means "none" at the end of every list
     DuplicateCheck duplicate;
     DuplicateQuestion duplicateQuestion;

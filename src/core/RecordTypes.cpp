@@ -7,6 +7,7 @@
 #include "types/GeraeteType.h"
 #include "types/HausapoType.h"
 #include "types/HerstellerType.h"
+#include "types/KostenType.h"
 #include "types/KrankenhausType.h"
 #include "types/KrankenkasseType.h"
 #include "types/LieferantType.h"
@@ -21,7 +22,7 @@ const std::vector<const RecordType*>& recordTypes()
     static const std::vector<const RecordType*> types {
         &ansprPartnType(), &arzneiType(),    &arztType(),      &ereignisType(), &geraeteType(), &hausapoType(),
         &herstellerType(), &khType(),        &kkType(),        &lieferantType(), &literaturType(), &patientType(),
-        &messwerteType(),  &therapeutType(), &therapieType(),
+        &messwerteType(),  &therapeutType(), &therapieType(), &kostenType(),
     };
     return types;
 }

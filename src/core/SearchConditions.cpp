@@ -2,6 +2,10 @@
 
 #include "data/firebird/DbError.h"
 #include "data/Helpers.h"
+#include "Numbers.h"
+#include "StoredText.h"
+
+#include <algorithm>
 
 QString escapeLike(const QString& text)
 {
@@ -56,6 +60,23 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
     case ConditionShape::TelephoneDigitsAnywhere:
         condition.add(column + QStringLiteral(" LIKE ") + parameter, { QLatin1Char('%') + Ziffernmuster(entry) });
         break;
+    case ConditionShape::HundredthsDigits: {
+        QString digits = entry.trimmed();
+        if (digits.contains(QLatin1Char(','))) {
+            try {
+                digits = QString::number(numbers::parseHundredths(digits, numbers::HundredthsForm::Amount,
+                                                                  criterion.label)
+                                             .value_or(0));
+            } catch (const fieldcontrols::InputError& error) {
+                return error.message;
+            }
+        }
+        if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); }))
+            return QStringLiteral("Bitte nur Zahlen oder Komma eingeben!");
+        condition.add(QStringLiteral("CAST(%1 AS VARCHAR(40)) LIKE ?").arg(column),
+                      { QLatin1Char('%') + digits + QLatin1Char('%') });
+        break;
+    }
     case ConditionShape::Year:
         condition.add(QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS VARCHAR(4))").arg(column) + like,
                       { QLatin1Char('%') + escapeLike(entry) + QLatin1Char('%') });
@@ -104,6 +125,10 @@ ListStatement listStatement(const RecordType& type, const SearchCondition& condi
         if (!scope.all) {
             where = QStringLiteral("(%1 = ? and %2)").arg(binding.patientColumn, where);
             statement.values << db::Value(scope.pidnr.toLongLong());
+        }
+        if (scope.year != 0 && !binding.yearColumn.isEmpty()) {
+            where += QStringLiteral(" and extract(year from %1) = ?").arg(binding.yearColumn);
+            statement.values << db::Value(scope.year);
         }
         if (!condition.isEmpty()) {
             where += QStringLiteral(" and (%1)").arg(condition.sql());

@@ -284,8 +284,9 @@ void EditorWindow::save()
     if (!storeRecord(*input))
         return;
     m_unsaved.remember();
-    dialogs::message(this, QStringLiteral("Die Daten wurden erfolgreich gespeichert!"));
-    if (m_type.moreQuestion.isEmpty() || !dialogs::confirm(this, m_type.moreQuestion)) {
+    dialogs::message(this, m_type.savedMessage);
+    const bool offersMore = !m_type.moreQuestion.isEmpty() && (m_mode != EditorMode::Change || m_type.moreAfterChange);
+    if (!offersMore || !dialogs::confirm(this, m_type.moreQuestion)) {
         accept();
         return;
     }

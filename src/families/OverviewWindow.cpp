@@ -127,12 +127,13 @@ void OverviewWindow::buildWindow()
 
 PatientScope OverviewWindow::scope() const
 {
+    const int year = m_type.patientBinding.yearColumn.isEmpty() ? 0 : m_context.listeJahr;
     // Without the right the list never leaves the signed-in user's own patient.
     if (!m_context.listeAlle)
-        return { false, m_context.listePIDNR };
+        return { false, m_context.listePIDNR, year };
     if (m_type.patientBinding.allWithRight)
-        return { true, {} };
-    return { false, m_patients ? fieldcontrols::chosenKey(*m_patients) : m_context.listePIDNR };
+        return { true, {}, year };
+    return { false, m_patients ? fieldcontrols::chosenKey(*m_patients) : m_context.listePIDNR, year };
 }
 
 void OverviewWindow::fillPatients()

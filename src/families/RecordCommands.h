@@ -35,6 +35,7 @@ void add(CommandTable& table, const QString& item, RecordContext& context, std::
     for (const CommandKind kind : { CommandKind::Bearbeiten, CommandKind::Uebersicht }) {
         table.add(kind, item, [&context, bind](QWidget* parent, const SignedInUser& user, CommandKind chosen) {
             context.modus = modeFor(chosen);
+            context.listeJahr = 0; // the menu lists every year; only an evaluation opens one
             bind(user);
             Overview overview(parent);
             modal::exec(overview);

@@ -15,6 +15,7 @@
 #include "lookups/LookupWindows.h"
 #include "medical/arznei/ArzneiWindows.h"
 #include "medical/ereignis/EreignisListe.h"
+#include "medical/kosten/KostenWindows.h"
 #include "medical/messwerte/MesswerteWindows.h"
 #include "medical/therapie/TherapieWindows.h"
 #include "patient/PatientWindows.h"
@@ -38,6 +39,7 @@ void registerRecordWindows(CommandTable& table)
     registerMeasurementCharts(table);
     registerEvaluationPanel(table);
     registerMesswerteWindows(table);
+    registerKostenWindows(table);
     registerPatientWindows(table);
     registerTherapeutWindows(table);
     registerTherapieWindows(table);

@@ -57,6 +57,8 @@ private:
         case ConditionShape::Day:
         case ConditionShape::LinkKey:
             return QStringLiteral("1");
+        case ConditionShape::HundredthsDigits:
+            return QStringLiteral("12,5");
         default:
             return QStringLiteral("A");
         }

@@ -174,3 +174,11 @@ void doubleClickButton(QWidget& window, const QString& button)
     QWidget* top = target->window();
     QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
 }
+
+void openedBy(RecordContext& context, int pidnr, bool right)
+{
+    context.listePIDNR = QString::number(pidnr);
+    context.listeAlle = right;
+    context.patientPIDNR = QString::number(pidnr);
+    context.patientWahl = right;
+}

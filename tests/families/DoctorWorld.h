@@ -70,6 +70,10 @@ Q_DECLARE_METATYPE(GridSpot)
 void clickGrid(DataGrid& grid, int row, int column, GridSpot spot = GridSpot::Cell);
 void doubleClickGrid(DataGrid& grid, int row, int column, GridSpot spot = GridSpot::Cell);
 
+// A patient-bound area's windows as a command opens them for the user of the patient, with or
+// without the area's right over the other patients' records.
+void openedBy(RecordContext& context, int pidnr, bool right);
+
 // Shows the window and makes it the active one, so focus moves as for a user.
 bool showActive(QWidget& window);
 

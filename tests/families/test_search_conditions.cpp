@@ -46,6 +46,10 @@ private slots:
         QTest::newRow("contains keeps the case")
             << ConditionShape::Contains << "NAME" << "ember" << QStringList { "November" };
         QTest::newRow("contains, other case") << ConditionShape::Contains << "NAME" << "EMBER" << QStringList {};
+        QTest::newRow("amount with comma looks for its hundredths")
+            << ConditionShape::HundredthsDigits << "KHIDNR" << "0,12" << QStringList { "November" };
+        QTest::newRow("amount without comma looks for its digits anywhere")
+            << ConditionShape::HundredthsDigits << "KHIDNR" << "1" << QStringList { "November", "Spaet" };
     }
     void shapesFindTheirRows()
     {
@@ -85,6 +89,17 @@ private slots:
         SearchCondition condition;
         QCOMPARE(addCondition(condition, criterion, QStringLiteral("1' or '1'='1")),
                  QStringLiteral("Bitte nur Zahlen eingeben!"));
+        QVERIFY(condition.isEmpty());
+    }
+
+    void anAmountTakesOnlyDigitsAndAComma()
+    {
+        Criterion criterion;
+        criterion.shape = ConditionShape::HundredthsDigits;
+        criterion.column = QStringLiteral("KHIDNR");
+        SearchCondition condition;
+        QCOMPARE(addCondition(condition, criterion, QStringLiteral("1%")),
+                 QStringLiteral("Bitte nur Zahlen oder Komma eingeben!"));
         QVERIFY(condition.isEmpty());
     }
 

@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, zusatz1);
         QFETCH(QString, zusatz1Stored);
         QFETCH(QString, zusatz2Stored);
-        openedBy(m_berg, true);
+        openedBy(messwerteContext(), m_berg, true);
         {
             auto editor = openEditor<TMesswerteNeuForm>(messwerteContext(), 0);
             QCOMPARE(editor->windowTitle(), QStringLiteral("Neue Messwerte erfassen"));
@@ -90,7 +90,7 @@ private slots:
 
     void onlyNumbersWithACommaCanBeTypedAndSaved()
     {
-        openedBy(m_berg, true);
+        openedBy(messwerteContext(), m_berg, true);
         auto editor = openEditor<TMesswerteNeuForm>(messwerteContext(), 0);
         auto* temperatur = find<QLineEdit>(*editor, "Edit1");
         QTest::keyClicks(temperatur, "37,5");
@@ -114,7 +114,7 @@ private slots:
     void goingOnAfterAChangeCapturesANewSet()
     {
         const int id = set(m_berg, QDate(2026, 3, 1), QTime(7, 15), { { "TEMPERATUR", 3750 }, { "ERYTHROZYTEN", 450 } });
-        openedBy(m_berg, false);
+        openedBy(messwerteContext(), m_berg, false);
         auto editor = openEditor<TMesswerteNeuForm>(messwerteContext(), 1, id);
         QCOMPARE(editor->windowTitle(), QStringLiteral("'Messwerte' bearbeiten"));
         QCOMPARE(shown(*editor, "Edit1"), QStringLiteral("37,5"));
@@ -141,7 +141,7 @@ private slots:
 
     void eachPageClearsOnlyItself()
     {
-        openedBy(m_berg, true);
+        openedBy(messwerteContext(), m_berg, true);
         auto editor = openEditor<TMesswerteNeuForm>(messwerteContext(), 0);
         enter(*editor, "Edit1", "37");
         enter(*editor, "DateTimePicker2", "10:30");
@@ -159,7 +159,7 @@ private slots:
 
     void withoutTheRightTheSetIsTheOwnPatients()
     {
-        openedBy(m_berg, false);
+        openedBy(messwerteContext(), m_berg, false);
         auto editor = openEditor<TMesswerteNeuForm>(messwerteContext(), 0);
         auto* patients = find<QComboBox>(*editor, "ComboBox1");
         QVERIFY(!patients->isEnabled());
@@ -169,7 +169,7 @@ private slots:
     void theViewChangesNothing()
     {
         const int id = set(m_berg, QDate(2026, 3, 1), QTime(7, 15), { { "TEMPERATUR", 3750 } });
-        openedBy(m_berg, true);
+        openedBy(messwerteContext(), m_berg, true);
         auto editor = openEditor<TMesswerteNeuForm>(messwerteContext(), 2, id);
         QCOMPARE(editor->windowTitle(), QStringLiteral("Einzelübersicht von Messwerten"));
         for (const char* hidden : { "Button1", "Button3", "Button5", "Button6", "Button7", "Button8" })
@@ -185,7 +185,7 @@ private slots:
         set(m_berg, QDate(2026, 3, 2), QTime(7, 0), { { "TEMPERATUR", 3700 } });
         set(m_berg, QDate(2026, 3, 3), QTime(7, 0), { { "TEMPERATUR", 3900 } }, "J");
         set(m_dorn, QDate(2026, 3, 5), QTime(7, 0), { { "TEMPERATUR", 4000 } });
-        openedBy(m_berg, false);
+        openedBy(messwerteContext(), m_berg, false);
         messwerteContext().modus = 2;
         TMesswerteForm list;
         QVERIFY(showActive(list));
@@ -208,7 +208,7 @@ private slots:
     void deletingAsksAndKeepsTheRow()
     {
         const int id = set(m_berg, QDate(2026, 3, 1), QTime(7, 0), { { "TEMPERATUR", 3650 } });
-        openedBy(m_berg, true);
+        openedBy(messwerteContext(), m_berg, true);
         messwerteContext().modus = 1;
         TMesswerteForm list;
         QVERIFY(showActive(list));
@@ -239,7 +239,7 @@ private slots:
         set(m_berg, QDate(2025, 11, 1), QTime(7, 0), {});
         set(m_berg, QDate(2025, 11, 11), QTime(7, 0), {});
         set(m_dorn, QDate(2026, 1, 1), QTime(7, 0), {});
-        openedBy(m_berg, false);
+        openedBy(messwerteContext(), m_berg, false);
         messwerteContext().modus = 1;
         TMesswerteForm list;
         QVERIFY(showActive(list));
@@ -261,7 +261,7 @@ private slots:
         const int thermometer = m_world->insert("GERAETE", "GIDNR", { { "NAME", "Thermometer" }, { "GELOESCHT", "N" } });
         set(m_berg, QDate(2026, 1, 1), QTime(7, 0), { { "GIDNR", waage } });
         set(m_dorn, QDate(2026, 1, 1), QTime(7, 0), { { "GIDNR", thermometer } });
-        openedBy(m_berg, false);
+        openedBy(messwerteContext(), m_berg, false);
         messwerteContext().modus = 1;
         TMesswerteForm list;
         QVERIFY(showActive(list));
@@ -281,7 +281,7 @@ private slots:
 
     void thePrintListGroupsTheValuesOfEachSet()
     {
-        openedBy(m_berg, false);
+        openedBy(messwerteContext(), m_berg, false);
         messwerteContext().modus = 1;
         {
             TMesswerteForm empty;
@@ -316,15 +316,6 @@ private:
     QHash<QString, QString> lastSet()
     {
         return m_world->row("MESSWERTE", "MIDNR", m_world->count("select max(MIDNR) from MESSWERTE"));
-    }
-    // The windows as a command opens them for the user of the patient.
-    void openedBy(int pidnr, bool right)
-    {
-        RecordContext& context = messwerteContext();
-        context.listePIDNR = QString::number(pidnr);
-        context.listeAlle = right;
-        context.patientPIDNR = QString::number(pidnr);
-        context.patientWahl = right;
     }
 
     std::unique_ptr<DoctorWorld> m_world;

@@ -41,6 +41,7 @@ const std::vector<HandList> handLists = {
 // collation): the server sorts these lists, which stay short.
 const std::vector<std::pair<const char*, const char*>> tooLongForAnIndex = {
     { "THERAPIE", "BEHANDLUNG" }, // 1000 characters of treatment text
+    { "KOSTEN", "K.BEMERKUNGEN" }, // 1000 characters of remarks
 };
 
 // Orders in two directions at once, which no one index serves: the server sorts them over
