@@ -1,7 +1,7 @@
 #include "DoctorWorld.h"
 #include "PdfText.h"
 
-#include "evaluation/charts/ChartInputs.h"
+#include "core/types/MesswerteType.h"
 #include "evaluation/charts/MeasurementCharts.h"
 #include "evaluation/panel/TPopup_AuswertFrm.h"
 #include "families/CommandTable.h"
@@ -33,6 +33,13 @@ using namespace testsupport;
 namespace {
 
 const QDate today(2026, 12, 13);
+
+// The patient the charts start with, and whether the user may chart every patient.
+void chartInputs(const QString& pidnr, bool alle)
+{
+    messwerteContext().listePIDNR = pidnr;
+    messwerteContext().listeAlle = alle;
+}
 
 QList<QPointF> pointsOf(const QWidget& window, const QString& series)
 {
@@ -86,7 +93,7 @@ private slots:
         m_world = std::make_unique<DoctorWorld>();
         m_anna = patient("Albers", "Anna");
         m_bernd = patient("Brandt", "Bernd");
-        messwertChartInputs() = { QString::number(m_anna), true };
+        chartInputs(QString::number(m_anna), true);
     }
     void cleanup()
     {
@@ -347,7 +354,7 @@ private slots:
         measure(m_anna, today, "09:00", { { "TEMPERATUR", 3600 } });
         measure(m_bernd, today, "08:00", { { "TEMPERATUR", 3900 } });
         measure(m_bernd, today, "09:00", { { "TEMPERATUR", 3900 } });
-        messwertChartInputs() = { QString::number(m_anna), alle };
+        chartInputs(QString::number(m_anna), alle);
         TAWTempForm window;
         window.show();
         auto* patients = find<QComboBox>(window, "ComboBox3");
@@ -374,7 +381,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, window);
         QFETCH(bool, right);
-        messwertChartInputs() = {};
+        chartInputs({}, false);
         CommandTable table;
         registerMeasurementCharts(table);
         registerEvaluationPanel(table);

@@ -1,6 +1,6 @@
 #include "MeasurementChartWindow.h"
 
-#include "ChartInputs.h"
+#include "core/types/MesswerteType.h"
 #include "MeasurementReading.h"
 #include "data/firebird/DbError.h"
 #include "families/FieldControls.h"
@@ -88,8 +88,8 @@ void showNoMeasuredValues(QWidget* parent)
 MeasurementChartWindow::MeasurementChartWindow(const ChartQuantity& quantity, QWidget* parent)
     : QDialog(parent)
     , m_quantity(quantity)
-    , m_ownPatient(messwertChartInputs().MesswertListePIDNR)
-    , m_allPatients(messwertChartInputs().MesswertListeAlle)
+    , m_ownPatient(messwerteContext().listePIDNR)
+    , m_allPatients(messwerteContext().listeAlle)
 {
     setObjectName(QString::fromLatin1(quantity.objectName));
     setWindowTitle(quantity.caption);

@@ -21,7 +21,7 @@ class QCategoryAxis;
 // A measured quantity of one patient over a day, a month or a year: the means of the
 // chosen period per hour, day or month as a curve, the period's maximum and minimum as
 // lines, the number of measurements, and a print of the chart. Reads MESSWERTE with the
-// patient from messwertChartInputs(): without the right only that patient is charted.
+// patient of the measured values' list inputs (MesswertListePIDNR, MesswertListeAlle): without the right only that patient is charted.
 class MeasurementChartWindow : public QDialog {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "MeasurementCharts.h"
 
-#include "ChartInputs.h"
+#include "core/types/MesswerteType.h"
 #include "families/CommandTable.h"
 #include "widgets/Modal.h"
 
@@ -56,8 +56,8 @@ template <typename Window>
 void addChart(CommandTable& table, const QString& name)
 {
     table.addShellCommand(name, [](QWidget* parent, const SignedInUser& user, CommandKind) {
-        messwertChartInputs().MesswertListePIDNR = user.BenutzerPIDNR;
-        messwertChartInputs().MesswertListeAlle = user.RechtMesswerte;
+        messwerteContext().listePIDNR = user.BenutzerPIDNR;
+        messwerteContext().listeAlle = user.RechtMesswerte;
         Window window(parent);
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
         modal::exec(window);

@@ -1,7 +1,0 @@
-#include "ChartInputs.h"
-
-MesswertChartInputs& messwertChartInputs()
-{
-    static MesswertChartInputs inputs;
-    return inputs;
-}
