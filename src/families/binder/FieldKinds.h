@@ -40,6 +40,9 @@ public:
     void fill(const db::Query& row) override;
     StoredValues values(int columnWidth) const override;
     void clear() override;
+    // Shows the entry as it will be stored ("12,5" as "12,50"); a text that is no number
+    // stays for the user to correct, and saving names the field.
+    void showAsStored();
 };
 
 // Lookup: a drop-down list of a lookup table's values; stores the chosen (or typed) text.

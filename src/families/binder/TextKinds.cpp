@@ -57,3 +57,12 @@ void HundredthsBinding::clear()
 {
     setText(QString());
 }
+
+void HundredthsBinding::showAsStored()
+{
+    try {
+        const std::optional<qint64> hundredths = numbers::parseHundredths(text(), field().hundredths, caption());
+        setText(hundredths ? numbers::formatHundredths(*hundredths, field().hundredths) : QString());
+    } catch (const fieldcontrols::InputError&) {
+    }
+}

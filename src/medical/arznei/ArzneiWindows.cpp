@@ -1,7 +1,5 @@
 #include "ArzneiWindows.h"
 
-#include "core/Numbers.h"
-#include "core/StoredText.h"
 #include "core/types/HerstellerType.h"
 #include "core/types/LieferantType.h"
 #include "evaluation/kurzinfo/DetailsButton.h"
@@ -65,15 +63,8 @@ void TArzneiNeuForm::fieldLeft(const QString& name)
 {
     EditorWindow::fieldLeft(name);
     // The price is shown as an amount once the medication has a name.
-    if (name != QLatin1String("Edit6") || text(QStringLiteral("Edit1")).isEmpty())
-        return;
-    try {
-        const std::optional<qint64> price =
-            numbers::parseHundredths(text(name), numbers::HundredthsForm::Amount, QStringLiteral("Preis"));
-        setText(name, numbers::formatHundredths(price.value_or(0), numbers::HundredthsForm::Amount));
-    } catch (const fieldcontrols::InputError&) {
-        // Saving names the field; until then the typed text stays for the user to correct.
-    }
+    if (name == QLatin1String("Edit6") && !text(QStringLiteral("Edit1")).isEmpty())
+        static_cast<HundredthsBinding*>(binding(name))->showAsStored();
 }
 
 void TArzneiForm::cellClicked(int row, int column)

@@ -1,10 +1,9 @@
 #include "KostenWindows.h"
 
-#include "core/Numbers.h"
-#include "core/StoredText.h"
 #include "data/DataModules.h"
 #include "data/firebird/Query.h"
 #include "families/RecordCommands.h"
+#include "families/binder/FieldKinds.h"
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/grid/ColumnSums.h"
@@ -43,16 +42,8 @@ TKostenNeuForm::TKostenNeuForm(QWidget* parent)
 void TKostenNeuForm::fieldLeft(const QString& name)
 {
     EditorWindow::fieldLeft(name);
-    if (name != QLatin1String("Edit1") && name != QLatin1String("Edit2"))
-        return;
-    // The amount is shown as it will be stored: "12,5" becomes "12,50".
-    try {
-        const std::optional<qint64> amount =
-            numbers::parseHundredths(text(name), numbers::HundredthsForm::Amount, QStringLiteral("Betrag"));
-        setText(name, numbers::formatHundredths(amount.value_or(0), numbers::HundredthsForm::Amount));
-    } catch (const fieldcontrols::InputError&) {
-        // Saving names the field; until then the typed text stays for the user to correct.
-    }
+    if (name == QLatin1String("Edit1") || name == QLatin1String("Edit2"))
+        static_cast<HundredthsBinding*>(binding(name))->showAsStored();
 }
 
 TPRN_KostenListeForm::TPRN_KostenListeForm(ListStatement statement)
