@@ -108,7 +108,7 @@ void OverviewWindow::buildWindow()
     connect(m_reload, &QPushButton::clicked, this, &OverviewWindow::showAll);
     connect(m_search, &QPushButton::clicked, this, &OverviewWindow::openSearch);
     connect(m_delete, &QPushButton::clicked, this, &OverviewWindow::deleteChosen);
-    connect(m_change, &QPushButton::clicked, this, &OverviewWindow::explainChanging);
+    connect(m_change, &QPushButton::clicked, this, [this] { changePressed(); });
     connect(m_print, &QToolButton::clicked, this, &OverviewWindow::printCurrentList);
     connect(m_grid, &DataGrid::cellClicked, this, &OverviewWindow::cellClicked);
     connect(m_grid, &DataGrid::cellDoubleClicked, this, &OverviewWindow::openEditorAt);

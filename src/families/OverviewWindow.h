@@ -51,6 +51,8 @@ protected:
     qint32 keyAt(int row) const;
     // The message that refuses deleting to the signed-in user; empty when he may delete.
     virtual QString deleteRefusal() const { return {}; }
+    // The change button: most lists explain that a double-click changes a record.
+    virtual void changePressed() { explainChanging(); }
     // Whether the user, asked, wants the chosen record deleted; most lists do not ask.
     virtual bool deleteConfirmed() { return true; }
     // Fills the list when the window opens: in the first sort choice's order.

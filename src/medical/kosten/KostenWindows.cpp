@@ -103,16 +103,12 @@ TKostenUebsForm::TKostenUebsForm(QWidget* parent)
     : OverviewWindow(kostenType(), parent)
 {
     setObjectName(QStringLiteral("KostenUebsForm"));
-    // The change button opens the chosen cost, as a double-click does.
-    if (auto* change = findChild<QPushButton*>(kostenType().changeButton)) {
-        disconnect(change, &QPushButton::clicked, this, &OverviewWindow::explainChanging);
-        connect(change, &QPushButton::clicked, this, &TKostenUebsForm::changeChosen);
-    }
     finishCreation();
 }
 
-void TKostenUebsForm::changeChosen()
+void TKostenUebsForm::changePressed()
 {
+    // The chosen cost opens as on a double-click.
     const int row = grid()->chosenRow();
     if (row < 1) {
         explainChanging();

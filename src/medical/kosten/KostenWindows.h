@@ -50,9 +50,7 @@ protected:
     void showPrintList() override;
     bool deleteConfirmed() override;
     void editorClosed() override { showAll(); }
-
-private:
-    void changeChosen();
+    void changePressed() override;
 };
 
 void registerKostenWindows(CommandTable& table);
