@@ -70,6 +70,7 @@ struct ListSource {
     // with that patient's number as its one parameter. Empty: the list is no patient's data.
     QString ownPatientSql = {};
     QString fillFailure = {}; // shown when the list cannot be read ("Die Arztauswahlbox ...")
+    QList<db::Value> values = {}; // bound to the select's parameters in order
 };
 
 // One item of a Choice field and the yes/no column it stands for.

@@ -58,8 +58,12 @@ bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::
     try {
         const bool restricted = onlyPatient && !source.ownPatientSql.isEmpty();
         db::Query query(DataModules::current().module3().IBTransaction1, restricted ? source.ownPatientSql : source.sql);
-        if (restricted)
+        if (restricted) {
             query.bind(0, onlyPatient->toLongLong());
+        } else {
+            for (int i = 0; i < source.values.size(); ++i)
+                query.bind(i, source.values.at(i));
+        }
         query.execute();
         while (query.next()) {
             QStringList display;

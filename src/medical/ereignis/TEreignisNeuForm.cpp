@@ -6,12 +6,10 @@
 #include "core/StoredText.h"
 #include "core/types/PatientType.h"
 #include "core/types/TherapieType.h"
-#include "data/DataModules.h"
-#include "data/firebird/DbError.h"
-#include "data/firebird/Query.h"
 #include "evaluation/kurzinfo/DetailsButton.h"
 #include "families/FieldControls.h"
 #include "families/ListButtons.h"
+#include "families/binder/FieldKinds.h"
 #include "medical/arznei/ArzneiWindows.h"
 #include "medical/therapie/TherapieWindows.h"
 #include "medical/viewers/TBildAnsehenForm.h"
@@ -79,17 +77,6 @@ QString TEreignisNeuForm::chosenPatient() const
     return fieldcontrols::chosenKey(*qobject_cast<QComboBox*>(control(patientList)));
 }
 
-QToolButton* TEreignisNeuForm::addButtonBeside(const QString& field, const char* name, const QString& text,
-                                                const QString& hint)
-{
-    auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setToolTip(hint);
-    addBeside(field, button);
-    return button;
-}
-
 void TEreignisNeuForm::addListButtons()
 {
     const QString details = QStringLiteral("Anzeigen von Details für diesen Eintrag");
@@ -143,12 +130,12 @@ void TEreignisNeuForm::addListButtons()
 
 void TEreignisNeuForm::addFileButtons()
 {
-    QToolButton* findingsFile = addButtonBeside(QStringLiteral("Edit1"), "SpeedButton18", QStringLiteral("..."),
-                                                QStringLiteral("Pfad  und Datei suchen"));
+    QToolButton* findingsFile = listbuttons::addBeside(*this, QStringLiteral("Edit1"), "SpeedButton18",
+                                                       QStringLiteral("Pfad  und Datei suchen"), QStyle::SP_DirOpenIcon);
     connect(findingsFile, &QToolButton::clicked, this,
             [this] { chooseFile(QStringLiteral("Edit1"), QStringLiteral("Befund-Datei"), QString()); });
-    QToolButton* picture = addButtonBeside(QStringLiteral("Edit3"), "SpeedButton19", QStringLiteral("..."),
-                                           QStringLiteral("Pfad und Datei suchen"));
+    QToolButton* picture = listbuttons::addBeside(*this, QStringLiteral("Edit3"), "SpeedButton19",
+                                                  QStringLiteral("Pfad und Datei suchen"), QStyle::SP_DirOpenIcon);
     connect(picture, &QToolButton::clicked, this, [this] {
         chooseFile(QStringLiteral("Edit3"), QStringLiteral("Befund-Bild"),
                    QStringLiteral("Bildateien (*.BMP *.JPG *.TIF *.bmp *.jpg *.tif)"));
@@ -170,8 +157,9 @@ void TEreignisNeuForm::addFollowUpButtons()
     addBeside(followUpField, pick);
     connect(pick, &QPushButton::clicked, this, &TEreignisNeuForm::pickFollowedEvent);
     m_editingButtons.push_back(pick);
-    QToolButton* marked = addButtonBeside(followUpField, "SpeedButton20", QStringLiteral("?"),
-                                          QStringLiteral("Anzeigen von Details für den selektierten Eintrag"));
+    QToolButton* marked = listbuttons::addBeside(*this, followUpField, "SpeedButton20",
+                                                 QStringLiteral("Anzeigen von Details für den selektierten Eintrag"),
+                                                 QStyle::SP_FileDialogInfoView);
     connect(marked, &QToolButton::clicked, this, &TEreignisNeuForm::showMarkedEvent);
 }
 
@@ -198,27 +186,23 @@ void TEreignisNeuForm::searchMedication()
         suchtext = search.suchtext();
     }
     auto* list = qobject_cast<QComboBox*>(control(medicationList));
+    auto* bound = static_cast<LookupBinding*>(binding(medicationList));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    list->clear();
-    bool filled = true;
-    try {
-        QString sql = QStringLiteral("select NAME, ANIDNR from ARZNEI where (EIGENARZNEI='N' and GELOESCHT='N'");
-        if (!suchtext.isEmpty())
-            sql += QStringLiteral(" and UPPER(NAME) LIKE CAST(? AS VARCHAR(32765)) ESCAPE '\\'");
-        db::Query rows(DataModules::current().module3().IBTransaction1, sql + QStringLiteral(") order by NAME"));
-        if (!suchtext.isEmpty())
-            rows.bind(0, QLatin1Char('%') + escapeLike(suchtext) + QLatin1Char('%'));
-        rows.execute();
-        while (rows.next())
-            fieldcontrols::addLinkEntry(list, rows.text("NAME"), rows.text("ANIDNR"));
-    } catch (const db::Error&) {
-        filled = false;
+    if (suchtext.isEmpty()) {
+        bound->refill();
+        list->setCurrentIndex(-1);
+        QApplication::restoreOverrideCursor();
+        return;
     }
-    list->addItem(type().blankEntry);
-    list->setCurrentIndex(suchtext.isEmpty() ? -1 : 0);
+    ListSource found = bound->field().list;
+    found.sql = QStringLiteral("select NAME, ANIDNR from ARZNEI where (EIGENARZNEI='N' and GELOESCHT='N' "
+                               "and UPPER(NAME) LIKE CAST(? AS VARCHAR(32765)) ESCAPE '\\') order by NAME");
+    found.values = { QLatin1Char('%') + escapeLike(suchtext) + QLatin1Char('%') };
+    const bool filled = fieldcontrols::fill(list, found, FieldKind::Link, type().blankEntry);
+    list->setCurrentIndex(0);
     QApplication::restoreOverrideCursor();
     if (!filled)
-        dialogs::message(this, QStringLiteral("Die Arzneiauswahlbox konnte nicht gefüllt werden!"));
+        dialogs::message(this, found.fillFailure);
 }
 
 void TEreignisNeuForm::pickFollowedEvent()

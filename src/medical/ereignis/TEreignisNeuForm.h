@@ -3,7 +3,6 @@
 #include "core/types/EreignisType.h"
 #include "families/EditorWindow.h"
 
-class QToolButton;
 
 // "Neues Ereignis erfassen" / "Ereignis bearbeiten" / "Einzelübersicht eines Ereignis": the
 // health event with its patient, doctor, diagnosis, therapy, therapist, medication and home
@@ -29,7 +28,6 @@ private:
     void addListButtons();
     void addFileButtons();
     void addFollowUpButtons();
-    QToolButton* addButtonBeside(const QString& field, const char* name, const QString& text, const QString& hint);
     // The number of the patient chosen in the patient list.
     QString chosenPatient() const;
     void showPicture();
