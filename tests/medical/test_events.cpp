@@ -520,11 +520,7 @@ private:
     // The event windows as a command opens them for the user of the patient.
     void openedBy(int pidnr, bool rightOverEvents, bool mayCreatePatients)
     {
-        RecordContext& context = ereignisContext();
-        context.listePIDNR = QString::number(pidnr);
-        context.listeAlle = rightOverEvents;
-        context.patientPIDNR = QString::number(pidnr);
-        context.patientWahl = rightOverEvents;
+        ::openedBy(ereignisContext(), pidnr, rightOverEvents);
         ereignisInputs() = {};
         ereignisInputs().mayCreatePatients = mayCreatePatients;
     }
