@@ -4,6 +4,7 @@
 #include "families/CommandTable.h"
 #include "widgets/Modal.h"
 
+#include <functional>
 #include <optional>
 
 // The user's right over the other patients' records of one area (RechtPatient, RechtKosten, ...).
@@ -14,10 +15,14 @@ namespace recordcommands {
 // "Neu" opens the editor for a new record, "Bearbeiten" and "Übersicht" the overview in edit
 // or review mode. In a patient-bound area the windows also learn the user's own patient and
 // whether his right lets him see the others'.
+// more: what else the windows learn of the user; none when empty.
 template <typename Overview, typename Editor>
-void add(CommandTable& table, const QString& item, RecordContext& context, std::optional<AreaRight> right)
+void add(CommandTable& table, const QString& item, RecordContext& context, std::optional<AreaRight> right,
+         const std::function<void(const SignedInUser&)>& more = {})
 {
-    const auto bind = [&context, right](const SignedInUser& user) {
+    const auto bind = [&context, right, more](const SignedInUser& user) {
+        if (more)
+            more(user);
         if (!right)
             return;
         context.listePIDNR = user.BenutzerPIDNR;
@@ -54,7 +59,8 @@ void registerPlainRecord(CommandTable& table, const QString& item, RecordContext
 
 // The commands of an area whose records belong to patients, ruled by the user's right.
 template <typename Overview, typename Editor>
-void registerPatientBoundRecord(CommandTable& table, const QString& item, RecordContext& context, AreaRight right)
+void registerPatientBoundRecord(CommandTable& table, const QString& item, RecordContext& context, AreaRight right,
+                                const std::function<void(const SignedInUser&)>& more = {})
 {
-    recordcommands::add<Overview, Editor>(table, item, context, right);
+    recordcommands::add<Overview, Editor>(table, item, context, right, more);
 }

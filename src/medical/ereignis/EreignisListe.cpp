@@ -1,7 +1,7 @@
 #include "EreignisListe.h"
 
 #include "TEreignisNeuForm.h"
-#include "families/CommandTable.h"
+#include "families/RecordCommands.h"
 #include "families/RecordTexts.h"
 #include "medical/viewers/TMemoForm.h"
 #include "medical/viewers/ViewerSources.h"
@@ -137,31 +137,12 @@ void showMarked(QWidget* parent, const QString& pidnr, const QString& nummern)
 
 void registerEreignisWindows(CommandTable& table)
 {
-    // The windows learn the user's own patient, his right over the others' events and
+    // Besides the user's patient and right over the others' events, the windows learn
     // whether he may capture patients on the way.
-    const auto bind = [](const SignedInUser& user, CommandKind kind) {
-        RecordContext& context = ereignisContext();
-        context.modus = modeFor(kind);
-        context.id = 0;
-        context.listePIDNR = user.BenutzerPIDNR;
-        context.listeAlle = user.RechtEreignis;
-        context.patientPIDNR = user.BenutzerPIDNR;
-        context.patientWahl = user.RechtEreignis;
-        EreignisInputs& inputs = ereignisInputs();
-        inputs = {};
-        inputs.mayCreatePatients = user.RechtPatient;
-    };
-    const QString item = QStringLiteral("Ereignis");
-    table.add(CommandKind::Neu, item, [bind](QWidget* parent, const SignedInUser& user, CommandKind kind) {
-        bind(user, kind);
-        TEreignisNeuForm editor(parent);
-        modal::exec(editor);
-    });
-    for (const CommandKind kind : { CommandKind::Bearbeiten, CommandKind::Uebersicht }) {
-        table.add(kind, item, [bind](QWidget* parent, const SignedInUser& user, CommandKind chosen) {
-            bind(user, chosen);
-            TEreignisForm list(parent);
-            modal::exec(list);
+    registerPatientBoundRecord<TEreignisForm, TEreignisNeuForm>(
+        table, QStringLiteral("Ereignis"), ereignisContext(), &SignedInUser::RechtEreignis,
+        [](const SignedInUser& user) {
+            ereignisInputs() = {};
+            ereignisInputs().mayCreatePatients = user.RechtPatient;
         });
-    }
 }
