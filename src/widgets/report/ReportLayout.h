@@ -16,6 +16,10 @@ struct PlacedBand {
     double top = 0;    // mm from the paper's top edge
     double height = 0; // mm, after stretching
     int row = -1;      // the row its fields show, -1 for none
+    // A band that goes on across a page break is placed once per page: this part of it
+    // starts so far below the band's top (mm) and is clipped to its height.
+    double offset = 0;
+    bool clipped = false;
 };
 
 struct Page {

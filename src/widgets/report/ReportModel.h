@@ -54,6 +54,10 @@ struct Field {
     Format format = Format::Text;
     TextStyle style;
     QString unit = {}; // after a non-empty value, with a blank
+    // Set as a text document (an HTML document keeps its formatting, any other text its
+    // paragraphs): the band grows with it without limit and goes on across page breaks,
+    // broken between its lines.
+    bool flows = false;
 };
 
 // Scaled to fit its rectangle with its aspect ratio kept.

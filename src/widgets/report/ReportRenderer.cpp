@@ -115,11 +115,11 @@ void ReportRenderer::paintPage(QPainter& painter, const Page& page, int pageNumb
 void ReportRenderer::paintBand(QPainter& painter, const PlacedBand& placed, int pageNumber)
 {
     const Band& band = *placed.band;
-    const QPointF origin(m_model.page.margins.left() * unitsPerMm, placed.top * unitsPerMm);
-    const bool cut = placed.height < band.height;
+    const QPointF origin(m_model.page.margins.left() * unitsPerMm, (placed.top - placed.offset) * unitsPerMm);
+    const bool cut = placed.clipped || placed.height < band.height;
     if (cut) {
         painter.save();
-        painter.setClipRect(QRectF(0, origin.y(), 1e7, placed.height * unitsPerMm));
+        painter.setClipRect(QRectF(0, placed.top * unitsPerMm, 1e7, placed.height * unitsPerMm));
     }
     painter.translate(origin);
 
@@ -128,13 +128,16 @@ void ReportRenderer::paintBand(QPainter& painter, const PlacedBand& placed, int 
         if (!band.stretch || !style.wordWrap)
             return rect;
         QRectF grown = rect;
-        grown.setBottom(qMax(rect.bottom(), placed.height));
+        grown.setBottom(qMax(rect.bottom(), placed.offset + placed.height));
         return grown;
     };
 
     for (const Element& element : band.elements) {
         if (const auto* label = std::get_if<Label>(&element)) {
             m_text.draw(painter, label->style, textRect(label->rect, label->style), label->text);
+        } else if (const auto* field = std::get_if<Field>(&element); field && field->flows) {
+            m_text.drawFlow(painter, field->style, field->rect, m_layout->rows.text(placed.row, *field),
+                            placed.offset - field->rect.top(), placed.offset + placed.height - field->rect.top());
         } else if (const auto* field = std::get_if<Field>(&element)) {
             m_text.draw(painter, field->style, textRect(field->rect, field->style),
                         m_layout->rows.text(placed.row, *field));

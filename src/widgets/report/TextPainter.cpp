@@ -1,6 +1,10 @@
 #include "TextPainter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace report {
 namespace {
@@ -29,7 +33,18 @@ QString singleLine(const QString& text)
     return line;
 }
 
+// What a rich text editor saves; anything else is plain text, even with a "<" in it.
+bool isHtmlDocument(const QString& text)
+{
+    const QString start = text.left(64).trimmed();
+    return start.startsWith(QLatin1String("<!DOCTYPE HTML"), Qt::CaseInsensitive)
+        || start.startsWith(QLatin1String("<html"), Qt::CaseInsensitive);
+}
+
 } // namespace
+
+TextPainter::TextPainter() = default;
+TextPainter::~TextPainter() = default;
 
 QRectF toUnits(const QRectF& mm)
 {
@@ -94,6 +109,74 @@ void TextPainter::draw(QPainter& painter, const TextStyle& style, const QRectF& 
     else if (style.alignment & Qt::AlignBottom)
         baseline = rect.bottom() - descent;
     painter.drawText(QPointF(x, baseline), shown);
+}
+
+QTextDocument& TextPainter::flowDocument(const TextStyle& style, const QString& text, double widthMm)
+{
+    if (m_flow && m_flowText == text && m_flowFont == style.font && m_flowAlignment == style.alignment
+        && m_flowWidth == widthMm)
+        return *m_flow;
+    m_flow = std::make_unique<QTextDocument>();
+    m_flow->setDocumentMargin(0);
+    m_flow->setDefaultFont(prepare(style.font).qfont);
+    QTextOption option = m_flow->defaultTextOption();
+    option.setAlignment(style.alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_flow->setDefaultTextOption(option);
+    if (isHtmlDocument(text))
+        m_flow->setHtml(text);
+    else
+        m_flow->setPlainText(text);
+    m_flow->setTextWidth(widthMm * unitsPerMm);
+    m_flowText = text;
+    m_flowFont = style.font;
+    m_flowAlignment = style.alignment;
+    m_flowWidth = widthMm;
+    return *m_flow;
+}
+
+double TextPainter::flowHeight(const TextStyle& style, const QString& text, double widthMm)
+{
+    if (text.isEmpty())
+        return 0;
+    return flowDocument(style, text, widthMm).size().height() / unitsPerMm;
+}
+
+std::vector<double> TextPainter::flowLineBottoms(const TextStyle& style, const QString& text, double widthMm)
+{
+    std::vector<double> bottoms;
+    if (text.isEmpty())
+        return bottoms;
+    QTextDocument& document = flowDocument(style, text, widthMm);
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const double blockTop = layout->blockBoundingRect(block).top();
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            bottoms.push_back((blockTop + line.y() + line.height()) / unitsPerMm);
+        }
+    }
+    return bottoms;
+}
+
+void TextPainter::drawFlow(QPainter& painter, const TextStyle& style, const QRectF& rectMm, const QString& text,
+                           double shownTopMm, double shownBottomMm)
+{
+    if (text.isEmpty())
+        return;
+    QTextDocument& document = flowDocument(style, text, rectMm.width());
+    const QRectF rect = toUnits(rectMm);
+    painter.save();
+    painter.translate(rect.topLeft());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, style.colour);
+    // A line ending right at the shown part's top belongs to the page before.
+    constexpr double edge = 0.01;
+    context.clip = QRectF(0, (shownTopMm + edge) * unitsPerMm, rect.width(),
+                          (shownBottomMm - shownTopMm - 2 * edge) * unitsPerMm);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
 }
 
 } // namespace report

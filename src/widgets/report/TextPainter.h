@@ -4,9 +4,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QTextDocument;
 
 namespace report {
 
@@ -26,6 +28,20 @@ public:
     // not fit; a word-wrapped one is clipped at the rectangle's bottom.
     void draw(QPainter& painter, const TextStyle& style, const QRectF& rectMm, const QString& text);
 
+    // Flowing texts (Field::flows), laid out as a text document at the given width.
+    double flowHeight(const TextStyle& style, const QString& text, double widthMm);
+    // The bottom of every line, in mm from the text's top, top to bottom.
+    std::vector<double> flowLineBottoms(const TextStyle& style, const QString& text, double widthMm);
+    // Draws the text from the rectangle's top, only the lines that reach into the shown part
+    // (mm from the rectangle's top), so a page holds only its own lines.
+    void drawFlow(QPainter& painter, const TextStyle& style, const QRectF& rectMm, const QString& text,
+                  double shownTopMm, double shownBottomMm);
+
+    TextPainter();
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
 private:
     struct Prepared {
         Font font;
@@ -33,8 +49,15 @@ private:
         QFontMetricsF metrics;
     };
     const Prepared& prepare(const Font& font);
+    // Pagination measures a text and drawing sets it right after: the last one is kept.
+    QTextDocument& flowDocument(const TextStyle& style, const QString& text, double widthMm);
 
     std::vector<Prepared> m_fonts;
+    std::unique_ptr<QTextDocument> m_flow;
+    QString m_flowText;
+    Font m_flowFont;
+    Qt::Alignment m_flowAlignment;
+    double m_flowWidth = -1;
 };
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include "widgets/Clock.h"
 #include "widgets/report/FieldFormat.h"
 #include "widgets/report/ListReport.h"
+#include "widgets/report/ReportBands.h"
 #include "widgets/report/ReportRenderer.h"
 #include "widgets/report/RowSource.h"
 
@@ -366,6 +367,55 @@ private slots:
         QVERIFY2(last >= 3, qPrintable(pdf.pages.value(0)));
         QCOMPARE(lineIndex(page, QStringLiteral("Folgezeile")), last + 1);
         QVERIFY(page.join(QLatin1Char(' ')).simplified().startsWith(words.join(QLatin1Char(' '))));
+    }
+
+    // A remark longer than a page goes on across the break, each line printed once and whole.
+    void flowingTextGoesOnAcrossPageBreaksLineByLine_data()
+    {
+        QTest::addColumn<QString>("remark");
+        QStringList plain;
+        QStringList html;
+        for (int i = 1; i <= 120; ++i) {
+            plain << QStringLiteral("Bemerkungszeile %1").arg(i, 3, 10, QLatin1Char('0'));
+            html << QStringLiteral("<p>Bemerkungszeile <b>%1</b></p>").arg(i, 3, 10, QLatin1Char('0'));
+        }
+        QTest::newRow("plain text") << plain.join(QLatin1Char('\n'));
+        QTest::newRow("html document") << QStringLiteral("<html><body>") + html.join(QString()) + QStringLiteral("</body></html>");
+    }
+    void flowingTextGoesOnAcrossPageBreaksLineByLine()
+    {
+        QFETCH(QString, remark);
+        TextStyle top;
+        top.alignment = Qt::AlignLeft | Qt::AlignTop;
+        Field flowing { QRectF(30, 6, 150, 5), { QStringLiteral("TEXT") }, Format::Text, top };
+        flowing.flows = true;
+        ReportModel model;
+        model.detail = Band { 12, false,
+                              { Field { QRectF(0, 0, 100, 5), { QStringLiteral("KOPF") }, Format::Text, top },
+                                Label { QRectF(0, 6, 28, 5), QStringLiteral("Bemerkungen:"), top }, flowing } };
+        model.pageFooter = dateAndPageFooter(190, QStringLiteral("Seite: "));
+        TableRowSource rows({ QStringLiteral("KOPF"), QStringLiteral("TEXT") },
+                            { { QStringLiteral("Erstes Ereignis"), QStringLiteral("kurz") },
+                              { QStringLiteral("Zweites Ereignis"), remark },
+                              { QStringLiteral("Drittes Ereignis"), QStringLiteral("danach") } });
+        const PdfText pdf = render(model, rows);
+        QVERIFY2(pdf.ok, qPrintable(pdf.error));
+        QVERIFY2(pdf.pages.size() >= 2, qPrintable(QString::number(pdf.pages.size())));
+
+        QStringList printed;
+        for (const QString& page : pdf.pages) {
+            const QStringList pageLines = lines(page);
+            QVERIFY2(pageLines.last().contains(QStringLiteral("Seite: ")), qPrintable(page));
+            for (const QString& line : pageLines)
+                if (line.contains(QStringLiteral("Bemerkungszeile")))
+                    printed << line.simplified().section(QLatin1Char(' '), -2);
+        }
+        QStringList expected;
+        for (int i = 1; i <= 120; ++i)
+            expected << QStringLiteral("Bemerkungszeile %1").arg(i, 3, 10, QLatin1Char('0'));
+        QCOMPARE(printed, expected);
+        QVERIFY(lines(pdf.pages.last()).join(QLatin1Char(' ')).contains(QStringLiteral("Drittes Ereignis")));
+        QVERIFY(lines(pdf.pages.first()).join(QLatin1Char(' ')).contains(QStringLiteral("Zweites Ereignis")));
     }
 
     void pictureIsPrintedOnlyWhenGiven_data()
