@@ -7,17 +7,22 @@
 #include "widgets/report/ReportRenderer.h"
 #include "widgets/report/RowSource.h"
 
-namespace {
-
-report::QueryRowSource rowsOf(const RecordType& type, const ListStatement& statement)
+report::QueryRowSource statementRows(db::Transaction& transaction, const ListStatement& statement)
 {
-    return report::QueryRowSource([&type, statement] {
-        auto query = std::make_unique<db::Query>(transactionOf(DataModules::current(), type.transaction), statement.sql);
+    return report::QueryRowSource([&transaction, statement] {
+        auto query = std::make_unique<db::Query>(transaction, statement.sql);
         for (int i = 0; i < statement.values.size(); ++i)
             query->bind(i, statement.values.at(i));
         query->execute();
         return query;
     });
+}
+
+namespace {
+
+report::QueryRowSource rowsOf(const RecordType& type, const ListStatement& statement)
+{
+    return statementRows(transactionOf(DataModules::current(), type.transaction), statement);
 }
 
 } // namespace

@@ -3,8 +3,16 @@
 #include "core/RecordType.h"
 
 #include "widgets/report/ListReport.h"
+#include "widgets/report/RowSource.h"
 
 class QWidget;
+
+namespace db {
+class Transaction;
+}
+
+// The rows of a select with its bound values, run afresh for every rendering.
+report::QueryRowSource statementRows(db::Transaction& transaction, const ListStatement& statement);
 
 // The printed list of an overview: exactly the rows, order and restriction it shows,
 // read afresh from the database for every rendering.

@@ -366,7 +366,7 @@ private slots:
     }
 
     // The evaluation panel opens each chart maximised with the signed-in user's patient and
-    // right, and closes; the evaluations not built yet wait behind disabled buttons.
+    // right, and closes.
     void thePanelOpensTheChartsForTheSignedInUser_data()
     {
         QTest::addColumn<QString>("button");
@@ -403,8 +403,6 @@ private slots:
         shell->setInputs(panel, user);
         panel->show();
         QCOMPARE(panel->windowTitle(), QStringLiteral("Messwerte anzeigen"));
-        QVERIFY(!find<QPushButton>(*panel, "BitBtn7")->isEnabled());
-        QVERIFY(!find<QPushButton>(*panel, "BitBtn8")->isEnabled());
         press(*panel, button);
         QVERIFY(checked);
         QVERIFY(panel->isHidden());

@@ -32,15 +32,6 @@ ListSource namedList(const char* sql, const char* display, const char* key, cons
              QString::fromUtf8(failure) };
 }
 
-// The event names used before; without the right only the patient's own.
-ListSource eventNames()
-{
-    return { QStringLiteral("select distinct(EREIGNIS) from EREIGNIS where EREIGNIS <> '' order by EREIGNIS"),
-             { QStringLiteral("EREIGNIS") }, {},
-             QStringLiteral("select distinct(EREIGNIS) from EREIGNIS where PIDNR = ? and EREIGNIS <> '' "
-                            "order by EREIGNIS"),
-             QStringLiteral("Die Ereignisauswahlbox konnte nicht gefüllt werden!") };
-}
 
 ListSource koerperbereiche()
 {
@@ -250,6 +241,15 @@ RecordType describe()
 }
 
 } // namespace
+
+ListSource eventNames()
+{
+    return { QStringLiteral("select distinct(EREIGNIS) from EREIGNIS where EREIGNIS <> '' order by EREIGNIS"),
+             { QStringLiteral("EREIGNIS") }, {},
+             QStringLiteral("select distinct(EREIGNIS) from EREIGNIS where PIDNR = ? and EREIGNIS <> '' "
+                            "order by EREIGNIS"),
+             QStringLiteral("Die Ereignisauswahlbox konnte nicht gefüllt werden!") };
+}
 
 const RecordType& ereignisType()
 {

@@ -25,5 +25,8 @@ struct EreignisInputs {
 };
 EreignisInputs& ereignisInputs();
 
+// The event names used before; without the right only the patient's own.
+ListSource eventNames();
+
 // The entries of the three rating lists, the blank one last.
 QStringList bewertungsliste();

@@ -1,5 +1,7 @@
 #include "MeasurementChartWindow.h"
 
+#include "ChartPicture.h"
+
 #include "core/types/MesswerteType.h"
 #include "MeasurementReading.h"
 #include "data/firebird/DbError.h"
@@ -7,10 +9,6 @@
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
-#include "widgets/report/PictureReport.h"
-#include "widgets/report/ReportPreview.h"
-#include "widgets/report/ReportRenderer.h"
-#include "widgets/report/RowSource.h"
 
 #include <QBoxLayout>
 #include <QCategoryAxis>
@@ -19,8 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -448,31 +444,14 @@ void MeasurementChartWindow::CheckBox3Click()
 
 QImage MeasurementChartWindow::chartPicture()
 {
-    // Laid out at the size of the page rather than of the window, so no legend is cut short.
-    const QSizeF shown = m_chart->size();
-    m_chart->setBackgroundBrush(Qt::white);
-    m_chart->resize(printedSize);
-    m_chart->layout()->activate();
-    QImage picture(printedSize, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_chart->scene()->render(&painter, QRectF(picture.rect()), QRectF(m_chart->pos(), QSizeF(printedSize)));
-    }
-    m_chart->resize(shown);
-    m_chart->setBackgroundBrush(look::fromTColor(panelColour));
-    return picture;
+    return ::chartPicture(m_chart, printedSize, look::fromTColor(panelColour));
 }
 
 void MeasurementChartWindow::SpeedButton6Click()
 {
     if (m_courses.empty() || allSingle())
         return;
-    // The picture goes to the report in memory; nothing is written beside the program.
-    report::TableRowSource onePicture(QStringList {}, QList<QStringList> { QStringList {} });
-    report::ReportRenderer renderer(report::PictureReport { m_quantity.printTitle, chartPicture() }.build(), onePicture);
-    report::showPreview(renderer, this, m_quantity.printTitle);
+    previewChartPicture(this, m_quantity.printTitle, chartPicture(), m_quantity.printTitle);
 }
 
 void MeasurementChartWindow::SpeedButton1Click()

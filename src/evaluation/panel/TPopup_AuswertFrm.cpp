@@ -1,6 +1,13 @@
 #include "TPopup_AuswertFrm.h"
 
+#include "evaluation/charts/TKostenGrafikForm.h"
+#include "evaluation/options/TAWKostenForm.h"
+#include "evaluation/options/TEreignisAWForm.h"
+#include "evaluation/report/TPRN_GesundheitsRepForm.h"
 #include "families/CommandTable.h"
+#include "medical/kosten/KostenWindows.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
 #include "widgets/Logo.h"
 #include "widgets/Look.h"
 
@@ -61,11 +68,8 @@ TPopup_AuswertFrm::TPopup_AuswertFrm(const CommandTable& commands, QWidget* pare
     bar->addWidget(end);
     look::paintBackground(top, look::editMode());
 
-    // The health report and the cost evaluations are not there yet: their buttons wait.
     QPushButton* ereignisse = bigButton("BitBtn7", QStringLiteral("Ereignisse"), this);
     QPushButton* kosten = bigButton("BitBtn8", QStringLiteral("Kosten"), this);
-    ereignisse->setEnabled(false);
-    kosten->setEnabled(false);
     QPushButton* blutdruck = bigButton("BitBtn1", QStringLiteral("Blutdruck"), this);
     QPushButton* gewicht = bigButton("BitBtn2", QStringLiteral("Gewicht"), this);
     QPushButton* temperatur = bigButton("BitBtn3", QStringLiteral("Temperatur"), this);
@@ -82,6 +86,8 @@ TPopup_AuswertFrm::TPopup_AuswertFrm(const CommandTable& commands, QWidget* pare
     layout->addLayout(body);
 
     connect(end, &QPushButton::clicked, this, &QDialog::close);
+    connect(ereignisse, &QPushButton::clicked, this, &TPopup_AuswertFrm::BitBtn7Click);
+    connect(kosten, &QPushButton::clicked, this, &TPopup_AuswertFrm::BitBtn8Click);
     connect(blutdruck, &QPushButton::clicked, this, [this] { openChart(QStringLiteral("TAWBlutdruckForm")); });
     connect(gewicht, &QPushButton::clicked, this, [this] { openChart(QStringLiteral("TAWGewichtForm")); });
     connect(temperatur, &QPushButton::clicked, this, [this] { openChart(QStringLiteral("TAWTempForm")); });
@@ -91,6 +97,37 @@ TPopup_AuswertFrm::TPopup_AuswertFrm(const CommandTable& commands, QWidget* pare
 void TPopup_AuswertFrm::openChart(const QString& chart)
 {
     m_commands.runShellCommand(chart, parentWidget(), m_user);
+    close();
+}
+
+void TPopup_AuswertFrm::BitBtn7Click()
+{
+    TEreignisAWForm options(m_user, parentWidget());
+    modal::exec(options);
+    if (const std::optional<Gesundheitsreport>& report = options.gesundheitsreport())
+        TPRN_GesundheitsRepForm(*report).preview(parentWidget());
+    else
+        dialogs::message(parentWidget(),
+                         QStringLiteral("Es wurden keine verwertbaren Daten eingegeben, daher wird die Auswahl abgebrochen!"));
+    close();
+}
+
+void TPopup_AuswertFrm::BitBtn8Click()
+{
+    TAWKostenForm options(parentWidget());
+    modal::exec(options);
+    switch (options.wahl()) {
+    case TAWKostenForm::Abgebrochen:
+        return;
+    case TAWKostenForm::Liste:
+        showKostenJahr(parentWidget(), m_user, options.jahr());
+        break;
+    case TAWKostenForm::Grafik: {
+        TKostenGrafikForm chart(options.jahr(), m_user, parentWidget());
+        modal::exec(chart);
+        break;
+    }
+    }
     close();
 }
 

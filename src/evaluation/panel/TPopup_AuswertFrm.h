@@ -8,13 +8,17 @@ class CommandTable;
 
 // "Messwerte anzeigen": the way into the evaluations. The main window keeps one and shows
 // it again with the signed-in user; it holds nothing of its own, so a closed panel is only
-// hidden. Each button opens its evaluation for the user and closes the panel afterwards.
+// hidden. Each button opens its evaluation for the user and closes the panel afterwards,
+// except when the cost choice is cancelled.
 class TPopup_AuswertFrm : public QDialog {
     Q_OBJECT
 public:
     TPopup_AuswertFrm(const CommandTable& commands, QWidget* parent = nullptr);
 
     void setUser(const SignedInUser& user) { m_user = user; }
+
+    void BitBtn7Click(); // "Ereignisse": the health report
+    void BitBtn8Click(); // "Kosten": a year's costs as a list or a chart
 
 private:
     // Opens the chart (a shell command of that name) and closes the panel.

@@ -6,6 +6,7 @@
 #include "families/binder/FieldKinds.h"
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Modal.h"
 #include "widgets/grid/ColumnSums.h"
 #include "widgets/grid/DataGrid.h"
 
@@ -135,4 +136,23 @@ void registerKostenWindows(CommandTable& table)
 {
     registerPatientBoundRecord<TKostenUebsForm, TKostenNeuForm>(table, QStringLiteral("Kosten"), kostenContext(),
                                                                 &SignedInUser::RechtKosten);
+}
+
+void showKostenJahr(QWidget* parent, const SignedInUser& user, int year)
+{
+    RecordContext& context = kostenContext();
+    context.modus = modeFor(CommandKind::Uebersicht);
+    context.listePIDNR = user.BenutzerPIDNR;
+    context.listeAlle = user.RechtKosten;
+    context.patientPIDNR = user.BenutzerPIDNR;
+    context.patientWahl = user.RechtKosten;
+    context.listeJahr = year;
+    {
+        TKostenUebsForm overview(parent);
+        if (overview.grid()->rowCount() == 0)
+            dialogs::message(parent, QStringLiteral("Es sind keine entsprechenden Datensätze vorhanden."));
+        else
+            modal::exec(overview);
+    }
+    context.listeJahr = 0;
 }

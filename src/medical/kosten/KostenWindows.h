@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/types/KostenType.h"
+#include "data/session/SignedInUser.h"
 #include "families/EditorWindow.h"
 #include "families/OverviewWindow.h"
 #include "families/PlainRecordWindows.h"
@@ -54,3 +55,7 @@ protected:
 };
 
 void registerKostenWindows(CommandTable& table);
+
+// The costs of one year (invoice date in it) as the user may see them, for review; a year
+// without costs says so instead of showing an empty list.
+void showKostenJahr(QWidget* parent, const SignedInUser& user, int year);

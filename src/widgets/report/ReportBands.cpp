@@ -21,14 +21,14 @@ QSizeF printableSize(QPageLayout::Orientation orientation, double margin)
     return paper - QSizeF(2 * margin, 2 * margin);
 }
 
-Band dateAndPageFooter(double width, const QString& pagePrefix)
+Band dateAndPageFooter(double width, const QString& pagePrefix, const QString& datePrefix)
 {
     const TextStyle left = arial(9, false, Qt::AlignLeft | Qt::AlignVCenter);
     const TextStyle right = arial(9, false, Qt::AlignRight | Qt::AlignVCenter);
     Band band { dateAndPageFooterHeight, false, {} };
     band.elements.push_back(Line { QLineF(0, 1, width, 1) });
     band.elements.push_back(SystemValue { QRectF(0, 2, width / 2, 6), SystemValue::Kind::PrintDateTime,
-                                          QStringLiteral("Druck-Datum/-Uhrzeit: "), left });
+                                          datePrefix, left });
     band.elements.push_back(SystemValue { QRectF(width / 2, 2, width / 2, 6), SystemValue::Kind::PageNumber,
                                           pagePrefix, right });
     return band;
