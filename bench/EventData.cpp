@@ -116,14 +116,19 @@ void fillEvents(db::Connection& connection, int count, qint64 firstPatient, int 
            { QStringLiteral("MEDICATIONS"), medications } });
 }
 
-int patientsFor(int events)
+int patientsFor(int events, int perPatient = eventsPerPatient)
 {
-    return qMax(1, events / eventsPerPatient);
+    return qMax(1, events / perPatient);
 }
 
 } // namespace
 
 db::ConnectionParams eventDatabase(const QString& path, int events)
+{
+    return eventDatabase(path, events, eventsPerPatient);
+}
+
+db::ConnectionParams eventDatabase(const QString& path, int events, int perPatient)
 {
     const db::ConnectionParams params { path, QStringLiteral("SYSDBA"), QString() };
     db::createDatabase(params);
@@ -134,8 +139,8 @@ db::ConnectionParams eventDatabase(const QString& path, int events)
     fillTherapists(connection, therapists);
     fillTherapies(connection, therapies);
     const qint64 firstPatient = nextKey(connection, "GEN_PATIENTID");
-    fillPatients(connection, patientsFor(events));
-    fillEvents(connection, events, firstPatient, patientsFor(events));
+    fillPatients(connection, patientsFor(events, perPatient));
+    fillEvents(connection, events, firstPatient, patientsFor(events, perPatient));
     return params;
 }
 

@@ -14,6 +14,8 @@ constexpr int eventsPerPatient = 1000;
 // home remedies), 500 diagnoses, 40 therapists, 60 therapies and `events` events, 1,000 for
 // each of events / 1,000 patients, spread over them in turn as if entered over the years.
 db::ConnectionParams eventDatabase(const QString& path, int events);
+// The same with `perPatient` events for each of events / perPatient patients.
+db::ConnectionParams eventDatabase(const QString& path, int events, int perPatient);
 
 // How eventDatabase spreads `events` events, as printed.
 QString eventSpread(int events);

@@ -115,7 +115,11 @@ Measured measure(QApplication& app, const OverviewBench& bench, const QString& f
         window.push_back(opened.totalMs);
         created.push_back(opened.createMs);
         qint64 textLength = 0;
-        bare.push_back(timed([&] { textLength = fetchRows(transaction, type, list, opened.rowsShown); }));
+        bare.push_back(timed([&] {
+            textLength = fetchRows(transaction, type, list, opened.rowsShown);
+            if (bench.bareExtra)
+                bench.bareExtra(transaction, list);
+        }));
         if (textLength != opened.textLength)
             throw std::runtime_error(QStringLiteral("the list and the data layer show different rows: %1 vs %2 "
                                                     "characters")

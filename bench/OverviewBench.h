@@ -10,8 +10,8 @@
 class OverviewWindow;
 
 // Measures an overview window over 1,000 and over 100,000 records: opening it until its
-// first screen of rows is painted (a), against reading the same first screen through the
-// data layer alone (b), alternately for several rounds. Prints the median times, how (a)
+// first screen of rows is painted (a), against reading the same first screen (and what else
+// it needs, bareExtra) through the data layer alone (b), alternately for several rounds. Prints the median times, how (a)
 // divides into creating the window and showing it, the ratio a/b, the ratio of (a) over
 // 100,000 records to (a) over 1,000 records, the plan of the list and the peak memory.
 // The window reads the rest of the list lazily, so (a) should hardly grow with the table
@@ -31,6 +31,9 @@ struct OverviewBench {
     std::function<PatientScope()> choosePatient = {};
     // How the database with that many records is made up, as printed; none: just the records.
     std::function<QString(int count)> describe = {};
+    // What else the window must read before its first screen, read the bare way and timed
+    // with (b), such as the sums of a list's footer. None: the first screen only.
+    std::function<void(db::Transaction& transaction, const ListStatement& list)> bareExtra = {};
 };
 
 // The benchmark's main: arguments [ROUNDS]; builds its databases in a temporary folder.

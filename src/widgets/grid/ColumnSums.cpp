@@ -5,6 +5,29 @@
 
 #include <QStringList>
 
+namespace {
+
+// The list without its final order: a sum needs none, and an order read along an index
+// makes the server walk every row in that order.
+QString unordered(const QString& sql)
+{
+    const qsizetype order = sql.lastIndexOf(QLatin1String(" order by "), -1, Qt::CaseInsensitive);
+    if (order < 0)
+        return sql;
+    int depth = 0;
+    for (qsizetype i = order; i < sql.size(); ++i) {
+        if (sql.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (sql.at(i) == QLatin1Char(')') && --depth < 0)
+            return sql; // the order of a nested select
+        else if (sql.at(i) == QLatin1Char('\'') || sql.at(i) == QLatin1Char('?'))
+            return sql; // a text or a parameter there: not a plain list of columns
+    }
+    return sql.left(order);
+}
+
+} // namespace
+
 std::vector<db::Value> columnSums(const db::Query& list, const QList<db::Value>& values,
                                   const std::vector<GridColumn>& columns)
 {
@@ -25,7 +48,7 @@ std::vector<db::Value> columnSums(const db::Query& list, const QList<db::Value>&
         return {};
 
     db::Query aggregate(list.transaction(), QStringLiteral("select %1 from (%2) LISTE (%3)")
-                                                .arg(sums.join(QStringLiteral(", ")), list.sql(),
+                                                .arg(sums.join(QStringLiteral(", ")), unordered(list.sql()),
                                                      names.join(QStringLiteral(", "))));
     for (int i = 0; i < values.size(); ++i)
         aggregate.bind(i, values.at(i));
