@@ -99,7 +99,14 @@ private slots:
                                 "    betreffend: Zahnarzt, Kontrolle", " ", "Impfung: ",
                                 "14.12.2026, 14:30 Uhr - 14.12.2026, 15:45 Uhr", "    betreffend: Grippe, zweite Dosis",
                                 " " }));
-        QCOMPARE(list(window, "ComboBox1")->currentText(), QStringLiteral("für heute und morgen"));
+        QComboBox* periods = list(window, "ComboBox1");
+        QStringList entries;
+        for (int i = 0; i < periods->count(); ++i)
+            entries << periods->itemText(i);
+        QCOMPARE(entries, (QStringList { "für heute und morgen", "für die nächsten 7 Tage", "für die nächsten 31 Tage",
+                                         "für die nächsten 61 Tage", "von gestern und vorgestern", "der letzten 7 Tage",
+                                         "der letzten 31 Tage", "für dieses Jahr und kommende Jahre, ab heute" }));
+        QCOMPARE(periods->currentText(), QStringLiteral("für heute und morgen"));
         QCOMPARE(list(window, "ComboBox2")->currentText(), QStringLiteral("Albers, Anna, (%1)").arg(m_anna));
         QVERIFY(find<QPlainTextEdit>(window, "Memo1")->isReadOnly());
         QVERIFY(m_world->dialogs().shown().isEmpty());
@@ -290,6 +297,49 @@ private slots:
         QCOMPARE(m_world->dialogs().messages(), (QStringList { told, told }));
         QVERIFY(window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Rejected));
+    }
+
+    // After sign-in the main window shows the list of the user's own patient when the settings
+    // ask for it, and only then.
+    void theMainWindowShowsItAtStartWhenAsked_data()
+    {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("JA") << "[TERMINANZEIGE]\nTerminVorschau=JA\n" << true;
+        QTest::newRow("absent") << "" << true;
+        QTest::newRow("NEIN") << "[TERMINANZEIGE]\nTerminVorschau=NEIN\n" << false;
+    }
+    void theMainWindowShowsItAtStartWhenAsked()
+    {
+        QFETCH(QString, ini);
+        QFETCH(bool, shown);
+        m_folder->writeIni(ini);
+        appointment(m_anna, at(0, "08:00"), at(0, "09:00"), "Annas", "", 0);
+        appointment(m_bernd, at(0, "08:00"), at(0, "09:00"), "Bernds", "", 0);
+        CommandTable table;
+        registerTerminListe(table, m_folder->path());
+        SignedInUser user = shelltest::userWithAllRights();
+        user.BenutzerPIDNR = QString::number(m_anna);
+        TMainForm main(user, m_folder->path(), table);
+        QStringList listed;
+        QWidget* owner = nullptr;
+        m_world->modal()->then([&](QDialog& window) {
+            listed = subjects(window);
+            owner = window.parentWidget();
+            press(window, QStringLiteral("SpeedButton1"));
+        });
+
+        main.show();
+        if (shown) {
+            QTRY_COMPARE(m_world->modal()->opened(), QStringList { "TTermin_AnsFrm" });
+            QCOMPARE(listed, QStringList { "Annas" });
+            QCOMPARE(owner, &main);
+        } else {
+            shelltest::waitForFocus(main);
+            QCoreApplication::processEvents();
+            QCOMPARE(m_world->modal()->opened(), QStringList());
+        }
+        QCOMPARE(m_folder->readFile(m_folder->iniPath()), ini);
     }
 
     // "Termine ausblenden", once in each opening of the list, switches the list at start off
