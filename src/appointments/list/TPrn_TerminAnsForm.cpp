@@ -75,10 +75,3 @@ void TPrn_TerminAnsForm::preview(QWidget* parent)
     report::ReportRenderer renderer(model(), lines);
     report::showPreview(renderer, parent, QStringLiteral("Terminansicht"));
 }
-
-bool TPrn_TerminAnsForm::saveAsPdf(const QString& path)
-{
-    report::TableRowSource lines = linesOf(m_liste);
-    report::ReportRenderer renderer(model(), lines);
-    return renderer.saveAsPdf(path);
-}
