@@ -1,6 +1,7 @@
 #include "RecordWindows.h"
 
 #include "ansprechpartner/AnsprPartnWindows.h"
+#include "appointments/list/TTermin_AnsFrm.h"
 #include "arzt/ArztWindows.h"
 #include "evaluation/charts/MeasurementCharts.h"
 #include "evaluation/panel/TPopup_AuswertFrm.h"
@@ -21,7 +22,7 @@
 #include "patient/PatientWindows.h"
 #include "therapeut/TherapeutWindows.h"
 
-void registerRecordWindows(CommandTable& table)
+void registerRecordWindows(CommandTable& table, const QString& programDir)
 {
     registerAnsprPartnWindows(table);
     registerArzneiWindows(table);
@@ -43,4 +44,5 @@ void registerRecordWindows(CommandTable& table)
     registerPatientWindows(table);
     registerTherapeutWindows(table);
     registerTherapieWindows(table);
+    registerTerminListe(table, programDir);
 }

@@ -144,7 +144,7 @@ int Startup::run(QApplication& application)
     std::optional<Session> session = signIn();
     if (!session)
         return 0;
-    registerRecordWindows(CommandTable::instance());
+    registerRecordWindows(CommandTable::instance(), m_programDir);
     TMainForm mainWindow(session->user, m_programDir);
     mainWindow.showMaximized();
     return application.exec();

@@ -48,6 +48,11 @@ int selectedPeriod(const Preferences& preferences)
     return selected;
 }
 
+bool isPeriodSet(const Preferences& preferences, int index)
+{
+    return index >= 0 && index < int(kPeriodsInRadioOrder.size()) && preferences.*kPeriodsInRadioOrder[size_t(index)];
+}
+
 void selectPeriod(Preferences& preferences, int index)
 {
     for (int i = 0; i < int(kPeriodsInRadioOrder.size()); ++i)

@@ -77,6 +77,9 @@ enum class TerminZeitraum : int { Heute, Woche, Monat, ZweiMonate, Gestern, Letz
 // The radio button to check: of several periods set the last in radio order wins; -1 when none is set.
 int selectedPeriod(const Preferences& preferences);
 
+// Whether the period of the given radio index is set, whatever the others hold.
+bool isPeriodSet(const Preferences& preferences, int index);
+
 // Sets exactly the period of the given radio index, or none for -1.
 void selectPeriod(Preferences& preferences, int index);
 

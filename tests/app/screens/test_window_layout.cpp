@@ -130,7 +130,7 @@ void TestWindowLayout::initTestCase()
     // Everything the main window reaches, through a table that notes what it opened.
     DataModules modules(m_database.params());
     addRowEverywhere(modules);
-    registerRecordWindows(m_registered);
+    registerRecordWindows(m_registered, m_folder.path());
     CommandTable table;
     for (const auto& [kind, item] : m_registered.commands())
         table.add(kind, item, [this, kind = kind, item = item](QWidget* parent, const SignedInUser& user, CommandKind) {

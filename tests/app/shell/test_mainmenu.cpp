@@ -54,7 +54,7 @@ private slots:
     {
         m_table = std::make_unique<CommandTable>();
         m_recorder = std::make_unique<CommandRecorder>();
-        registerRecordWindows(*m_table);
+        registerRecordWindows(*m_table, m_folder.path());
     }
     void cleanup()
     {

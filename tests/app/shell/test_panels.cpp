@@ -36,14 +36,19 @@ class TestPanels : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_modules = std::make_unique<DataModules>(m_database.params()); }
+    void initTestCase()
+    {
+        m_modules = std::make_unique<DataModules>(m_database.params());
+        // The appointment list at start would cover the panels.
+        m_folder.writeIni(QStringLiteral("[TERMINANZEIGE]\nTerminVorschau=NEIN\n"));
+    }
     void cleanupTestCase() { m_modules.reset(); }
 
     void init()
     {
         m_table = std::make_unique<CommandTable>();
         m_recorder = std::make_unique<CommandRecorder>();
-        registerRecordWindows(*m_table);
+        registerRecordWindows(*m_table, m_folder.path());
         // Windows that are not built yet in the program, standing in for built ones here.
         m_recorder->add(*m_table, CommandKind::Neu, QStringLiteral("Geräte"));
         m_recorder->add(*m_table, CommandKind::Bearbeiten, QStringLiteral("Mehrwertsteuer"));
