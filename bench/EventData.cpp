@@ -125,10 +125,10 @@ int patientsFor(int events, int perPatient = eventsPerPatient)
 
 db::ConnectionParams eventDatabase(const QString& path, int events)
 {
-    return eventDatabase(path, events, eventsPerPatient);
+    return eventDatabaseFor(path, events, eventsPerPatient);
 }
 
-db::ConnectionParams eventDatabase(const QString& path, int events, int perPatient)
+db::ConnectionParams eventDatabaseFor(const QString& path, int events, int perPatient)
 {
     const db::ConnectionParams params { path, QStringLiteral("SYSDBA"), QString() };
     db::createDatabase(params);

@@ -15,7 +15,7 @@ constexpr int eventsPerPatient = 1000;
 // each of events / 1,000 patients, spread over them in turn as if entered over the years.
 db::ConnectionParams eventDatabase(const QString& path, int events);
 // The same with `perPatient` events for each of events / perPatient patients.
-db::ConnectionParams eventDatabase(const QString& path, int events, int perPatient);
+db::ConnectionParams eventDatabaseFor(const QString& path, int events, int perPatient);
 
 // How eventDatabase spreads `events` events, as printed.
 QString eventSpread(int events);

@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     try {
         const db::ConnectionParams params =
-            benchsupport::eventDatabase(scratch.filePath(QStringLiteral("events.fdb")), events, events);
+            benchsupport::eventDatabaseFor(scratch.filePath(QStringLiteral("events.fdb")), events, events);
         DataModules modules(params);
         db::Transaction& transaction = transactionOf(modules, TransactionOwner::Module4);
         giveEveryEventARemark(transaction);

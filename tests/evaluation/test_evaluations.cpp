@@ -385,7 +385,12 @@ private slots:
 
         panel->show();
         QString caption;
-        m_world->modal()->then([](QDialog& options) { press(options, "Button1"); });
+        m_world->modal()->then([](QDialog& options) {
+            auto* patients = find<QComboBox>(options, "ComboBox2");
+            QVERIFY(!patients->isEnabled());
+            QVERIFY(patients->currentText().startsWith(QStringLiteral("Albers, Anna")));
+            press(options, "Button1");
+        });
         m_world->modal()->then([&caption](QDialog& preview) { caption = preview.windowTitle(); });
         press(*panel, "BitBtn7");
         QCOMPARE(caption, QStringLiteral("Gesundheitsreport"));
