@@ -1,6 +1,7 @@
 #include "OverviewWindow.h"
 
 #include "FieldControls.h"
+#include "ListExportButton.h"
 #include "ListFrame.h"
 #include "core/SearchConditions.h"
 #include "data/DataModules.h"
@@ -101,6 +102,13 @@ void OverviewWindow::buildWindow()
     bar->addWidget(m_reload);
     m_print = makeToolButton("SpeedButton2", QStringLiteral("Druckvorschau"), QStyle::SP_FileDialogDetailedView, m_panel);
     bar->addWidget(m_print);
+    bar->addWidget(makeExportButton(m_panel, this, [this] {
+        ListExport list { &transactionOf(DataModules::current(), m_type.transaction), m_statement, m_type.grid,
+                          windowTitle().trimmed() };
+        if (std::shared_ptr<PrintList> print = printList())
+            list.pdf = [print, statement = m_statement](const QString& path) { return print->saveAsPdf(statement, path); };
+        return list;
+    }));
     bar->addStretch();
 
     connect(close, &QToolButton::clicked, this, &QDialog::close);
@@ -353,6 +361,12 @@ void OverviewWindow::openEditorAt(int row, int column)
     editor.reset();
     m_context.neuFenster = nullptr;
     editorClosed();
+}
+
+void OverviewWindow::showPrintList()
+{
+    if (const std::unique_ptr<PrintList> list = printList())
+        list->preview(m_statement, this);
 }
 
 void OverviewWindow::printCurrentList()

@@ -4,7 +4,10 @@
 
 #include "core/WindowModes.h"
 
+#include "families/PrintList.h"
+
 #include <QDialog>
+#include <memory>
 
 class DataGrid;
 class DbNavigator;
@@ -44,7 +47,11 @@ protected:
     // The members' own windows; a list without search or print list offers neither.
     virtual QDialog* createEditor() = 0;
     virtual QDialog* createSearch() { return nullptr; }
-    virtual void showPrintList() { }
+    // The list's print list, none when it has none; previewed by showPrintList and used
+    // for the export as PDF.
+    virtual std::unique_ptr<PrintList> printList() const { return nullptr; }
+    // Lists that first check their rows add that.
+    virtual void showPrintList();
     // The grid column (from 1) that shows the field; -1 when none does.
     int gridColumnOf(const QString& field) const;
     // The key of the record in the grid's row.

@@ -66,5 +66,5 @@ public:
 protected:
     QDialog* createEditor() override { return new Editor(this); }
     QDialog* createSearch() override { return new Search(this); }
-    void showPrintList() override { PlainPrintList<describe>().preview(currentStatement(), this); }
+    std::unique_ptr<PrintList> printList() const override { return std::make_unique<PlainPrintList<describe>>(); }
 };

@@ -9,6 +9,7 @@
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
 #include "data/UserMessages.h"
+#include "families/ListExportButton.h"
 #include "families/ListFrame.h"
 #include "widgets/Dialogs.h"
 #include "widgets/grid/DataGrid.h"
@@ -76,6 +77,10 @@ void LookupWindow::buildWindow()
         button->setMinimumHeight(40);
         bar->addWidget(button);
     }
+    bar->addWidget(makeExportButton(m_panel, this, [this] {
+        return ListExport { &transactionOf(DataModules::current(), m_table.transaction), { listSql(), {} }, m_columns,
+                            windowTitle().trimmed() };
+    }));
     bar->addStretch();
 
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
@@ -89,13 +94,8 @@ void LookupWindow::buildWindow()
 
 void LookupWindow::reload()
 {
-    QStringList fields;
-    for (const GridColumn& column : m_columns)
-        fields << column.field;
     try {
-        auto query = std::make_unique<db::Query>(
-            transactionOf(DataModules::current(), m_table.transaction),
-            QStringLiteral("select %1 from %2 order by %3").arg(fields.join(QStringLiteral(", ")), m_table.table, m_table.orderBy));
+        auto query = std::make_unique<db::Query>(transactionOf(DataModules::current(), m_table.transaction), listSql());
         query->execute();
         m_grid->setQuery(std::move(query));
     } catch (const db::Error& error) {
@@ -103,6 +103,14 @@ void LookupWindow::reload()
         dialogs::message(this, databaseFailureMessage(error));
     }
     m_grid->colourAllRows();
+}
+
+QString LookupWindow::listSql() const
+{
+    QStringList fields;
+    for (const GridColumn& column : m_columns)
+        fields << column.field;
+    return QStringLiteral("select %1 from %2 order by %3").arg(fields.join(QStringLiteral(", ")), m_table.table, m_table.orderBy);
 }
 
 int LookupWindow::keyColumn() const

@@ -45,6 +45,8 @@ protected:
 private:
     void buildWindow();
     void reload();
+    // Every entry, in the table's order.
+    QString listSql() const;
     // Shows the entry dialog, which stores through store(); true when something was stored.
     bool openEntry(KurzinfoExchange& exchange, bool insert);
     bool store(const std::array<QString, 7>& values, bool insert);

@@ -111,9 +111,9 @@ QDialog* TEreignisForm::createEditor()
     return new TEreignisNeuForm(this);
 }
 
-void TEreignisForm::showPrintList()
+std::unique_ptr<PrintList> TEreignisForm::printList() const
 {
-    TPRN_EreigUebsFrm().preview(currentStatement(), this);
+    return std::make_unique<TPRN_EreigUebsFrm>();
 }
 
 bool TEreignisForm::deleteConfirmed()

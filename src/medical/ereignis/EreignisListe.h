@@ -30,7 +30,7 @@ public:
 protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override { return new TSuMEreigFrm(this); }
-    void showPrintList() override;
+    std::unique_ptr<PrintList> printList() const override;
     bool deleteConfirmed() override;
     void showFirstList() override;
     void editorClosed() override { showAll(); }

@@ -124,7 +124,12 @@ void TKostenUebsForm::showPrintList()
         dialogs::message(this, QStringLiteral("Es sind keine entsprechenden Datensätze vorhanden."));
         return;
     }
-    TPRN_KostenListeForm(currentStatement()).preview(currentStatement(), this);
+    OverviewWindow::showPrintList();
+}
+
+std::unique_ptr<PrintList> TKostenUebsForm::printList() const
+{
+    return std::make_unique<TPRN_KostenListeForm>(currentStatement());
 }
 
 bool TKostenUebsForm::deleteConfirmed()

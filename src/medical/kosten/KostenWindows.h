@@ -48,6 +48,7 @@ public:
 protected:
     QDialog* createEditor() override { return new TKostenNeuForm(this); }
     QDialog* createSearch() override { return new TSuMKostenFrm(this); }
+    std::unique_ptr<PrintList> printList() const override;
     void showPrintList() override;
     bool deleteConfirmed() override;
     void editorClosed() override { showAll(); }

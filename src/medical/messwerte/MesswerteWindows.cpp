@@ -133,7 +133,12 @@ void TMesswerteForm::showPrintList()
         dialogs::message(this, QStringLiteral("Es sind keine entsprechenden Datensätze vorhanden."));
         return;
     }
-    TPRN_MWUebsFrm().preview(currentStatement(), this);
+    OverviewWindow::showPrintList();
+}
+
+std::unique_ptr<PrintList> TMesswerteForm::printList() const
+{
+    return std::make_unique<TPRN_MWUebsFrm>();
 }
 
 bool TMesswerteForm::deleteConfirmed()

@@ -42,6 +42,7 @@ public:
 protected:
     QDialog* createEditor() override { return new TMesswerteNeuForm(this); }
     QDialog* createSearch() override { return new TSuMMWFrm(this); }
+    std::unique_ptr<PrintList> printList() const override;
     void showPrintList() override;
     bool deleteConfirmed() override;
     void editorClosed() override { showAll(); }

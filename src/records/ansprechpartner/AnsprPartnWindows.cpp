@@ -39,9 +39,9 @@ QDialog* TAnsprPartnForm::createSearch()
     return new TSuMAnsprPFrm(this);
 }
 
-void TAnsprPartnForm::showPrintList()
+std::unique_ptr<PrintList> TAnsprPartnForm::printList() const
 {
-    TPRN_AnsprPUebsFrm().preview(currentStatement(), this);
+    return std::make_unique<TPRN_AnsprPUebsFrm>();
 }
 
 TAnsprPartnNeuFrm::TAnsprPartnNeuFrm(QWidget* parent)

@@ -18,7 +18,7 @@ public:
 protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override;
-    void showPrintList() override;
+    std::unique_ptr<PrintList> printList() const override;
     // The list opens in the default order; a list in the first sort order would only be
     // read and replaced.
     void showFirstList() override { showAll(); }

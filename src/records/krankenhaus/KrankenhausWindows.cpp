@@ -24,9 +24,9 @@ QDialog* TKrankenhausForm::createSearch()
     return new TSuMKHFrm(this);
 }
 
-void TKrankenhausForm::showPrintList()
+std::unique_ptr<PrintList> TKrankenhausForm::printList() const
 {
-    TPRN_KHUebsFrm().preview(currentStatement(), this);
+    return std::make_unique<TPRN_KHUebsFrm>();
 }
 
 TKHNeuForm::TKHNeuForm(QWidget* parent)

@@ -16,7 +16,7 @@ public:
 protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override;
-    void showPrintList() override;
+    std::unique_ptr<PrintList> printList() const override;
 };
 
 // "Neues Krankenhaus erfassen" / "'Krankenhaus' bearbeiten" / "Einzelübersicht eines Krankenhauses"

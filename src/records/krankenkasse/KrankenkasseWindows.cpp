@@ -35,9 +35,9 @@ QDialog* TKrankenkasseForm::createSearch()
     return new TSuMKKFrm(this);
 }
 
-void TKrankenkasseForm::showPrintList()
+std::unique_ptr<PrintList> TKrankenkasseForm::printList() const
 {
-    TPRN_KKUebsFrm().preview(currentStatement(), this);
+    return std::make_unique<TPRN_KKUebsFrm>();
 }
 
 void TKrankenkasseForm::cellClicked(int row, int column)

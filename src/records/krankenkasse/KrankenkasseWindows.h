@@ -19,7 +19,7 @@ public:
 protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override;
-    void showPrintList() override;
+    std::unique_ptr<PrintList> printList() const override;
 };
 
 // "Neue Krankenkasse erfassen" / "'Krankenkasse' bearbeiten" / "Einzelübersicht einer Krankenkasse".

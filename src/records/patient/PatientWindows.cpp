@@ -46,9 +46,9 @@ QDialog* TPatientForm::createSearch()
     return new TSuMPatientFrm(this);
 }
 
-void TPatientForm::showPrintList()
+std::unique_ptr<PrintList> TPatientForm::printList() const
 {
-    TPRN_PatientUebsFrm().preview(currentStatement(), this);
+    return std::make_unique<TPRN_PatientUebsFrm>();
 }
 
 QString TPatientForm::deleteRefusal() const

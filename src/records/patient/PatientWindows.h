@@ -16,7 +16,7 @@ public:
 protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override;
-    void showPrintList() override;
+    std::unique_ptr<PrintList> printList() const override;
     // Without the patient right a user could delete his own record and so lock himself out.
     QString deleteRefusal() const override;
     bool deleteConfirmed() override;

@@ -1,0 +1,42 @@
+#include "ListExportButton.h"
+
+#include "widgets/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+QPushButton* makeExportButton(QWidget* panel, QWidget* window, std::function<ListExport()> list)
+{
+    auto* button = new QPushButton(QStringLiteral("Exportieren…"), panel);
+    button->setObjectName(QStringLiteral("ExportButton"));
+    button->setToolTip(QStringLiteral("Die angezeigte Liste als CSV- oder PDF-Datei speichern"));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, window, [window, list] { exportList(window, list()); });
+    return button;
+}
+
+void exportList(QWidget* window, const ListExport& list)
+{
+    QString path = dialogs::saveFileName(window, QStringLiteral("Liste exportieren"),
+                                         QStringLiteral("CSV-Datei (*.csv);;PDF-Datei (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("csv") && suffix != QLatin1String("pdf"))
+        path += QStringLiteral(".csv");
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qint64 rows = 0;
+    const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    const QString failure = pdf ? list.savePdf(path) : list.saveCsv(path, &rows);
+    QApplication::restoreOverrideCursor();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!failure.isEmpty())
+        dialogs::message(window, QStringLiteral("Die Liste konnte nicht exportiert werden:\n%1\n\n%2").arg(shown, failure));
+    else if (pdf)
+        dialogs::message(window, QStringLiteral("Die Liste wurde exportiert:\n%1").arg(shown));
+    else
+        dialogs::message(window, QStringLiteral("Die Liste wurde exportiert (%1 Zeilen):\n%2").arg(rows).arg(shown));
+}
