@@ -131,6 +131,20 @@ private slots:
         QVERIFY(editor.isVisible());
     }
 
+    // Closing after a refused entry tells it once and closes without writing.
+    void endingAfterABadEntryClosesTheWindow()
+    {
+        TTerminNeuFrm editor(m_anna);
+        QVERIFY(showActive(editor));
+        find<QWidget>(editor, "MaskEdit1")->setFocus(Qt::TabFocusReason);
+        enter(editor, "MaskEdit1", QStringLiteral("25:00"));
+        press(editor, "Button2");
+        QCOMPARE(m_world->dialogs().shown(), QStringList { invalidEntryMessage });
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.outcome(), TTerminNeuFrm::Outcome::Nothing);
+        QCOMPARE(m_world->count(QStringLiteral("select count(*) from PLANUNG")), 0);
+    }
+
     void enteringTheBeginMovesTheEnd_data()
     {
         QTest::addColumn<QString>("begin");
