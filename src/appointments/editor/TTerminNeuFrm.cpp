@@ -130,7 +130,7 @@ TTerminNeuFrm::TTerminNeuFrm(qint64 patient, const QString& key, QWidget* parent
         try {
             stored = appointments::byKey(appointmentTransaction(), key);
         } catch (const db::Error&) {
-            stored.reset(); // told below like a missing one; the window then takes a new appointment
+            // Told below like a missing appointment; the window then takes a new one.
         }
         if (stored && !stored->deleted) {
             m_opened = stored;
