@@ -102,6 +102,8 @@ private slots:
             << Entries { { "ComboBox1", "abwesend" }, { "RadioButton1", {} } } << QStringList { "Kur", "Urlaub" };
         QTest::newRow("a quote in the subject") << Entries { { "Button3", {} }, { "Edit1", "o'nei" } }
                                                 << QStringList { "Zahnarzt O'Neill" };
+        QTest::newRow("begin, as the database writes a date-time")
+            << Entries { { "Button3", {} }, { "Edit2", "2026-03-2" } } << QStringList { "Kur" };
         QTest::newRow("description, no grouping") << Entries { { "Button3", {} }, { "Edit3", "station" } }
                                                   << QStringList { "Reha" };
     }
