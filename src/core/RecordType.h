@@ -150,6 +150,7 @@ enum class ConditionShape {
     Day,
     YearNumber, // exactly that year, typed as a number
     FlagOfEntry, // the chosen fixed entry names a yes/no column that must be "J"
+    CodeOfEntry, // the chosen fixed entry stands for the code stored in the column
     DateRange,   // column on or after the first date, untilColumn on or before the second
 };
 
@@ -163,6 +164,7 @@ struct Criterion {
     bool blankEntry = true;        // the list ends with an entry meaning "no criterion"
     QStringList entries;           // FlagOfEntry: the fixed entries ...
     QStringList entryColumns;      // ... and the column each stands for
+    QList<int> entryCodes;         // CodeOfEntry: the code each fixed entry stands for
     bool orderByChosenEntry = false; // the radio button orders by the chosen entry's column
     QString heading;                 // a heading line above the criterion ("Geburtsdatum:")
     // DateRange: the second date field of the row and the column it bounds; an empty first

@@ -14,6 +14,7 @@
 #include "types/LiteraturType.h"
 #include "types/MesswerteType.h"
 #include "types/PatientType.h"
+#include "types/PlanungType.h"
 #include "types/TherapeutType.h"
 #include "types/TherapieType.h"
 
@@ -23,6 +24,7 @@ const std::vector<const RecordType*>& recordTypes()
         &ansprPartnType(), &arzneiType(),    &arztType(),      &ereignisType(), &geraeteType(), &hausapoType(),
         &herstellerType(), &khType(),        &kkType(),        &lieferantType(), &literaturType(), &patientType(),
         &messwerteType(),  &therapeutType(), &therapieType(), &kostenType(),
+        &planungType(),
     };
     return types;
 }

@@ -88,6 +88,13 @@ QString addCondition(SearchCondition& condition, const Criterion& criterion, con
         condition.add(criterion.entryColumns.at(index) + QStringLiteral(" = ?"), { QStringLiteral("J") });
         break;
     }
+    case ConditionShape::CodeOfEntry: {
+        const qsizetype index = criterion.entries.indexOf(entry);
+        if (index < 0 || index >= criterion.entryCodes.size())
+            return QStringLiteral("Der gewählte Eintrag „%1“ ist ungültig.").arg(entry);
+        condition.add(column + QStringLiteral(" = ?"), { criterion.entryCodes.at(index) });
+        break;
+    }
     case ConditionShape::DateRange:
         return QStringLiteral("Ein Zeitraum wird mit zwei Datumsfeldern gesucht.");
     case ConditionShape::YearNumber:

@@ -49,6 +49,7 @@ private:
     {
         switch (criterion.shape) {
         case ConditionShape::FlagOfEntry:
+        case ConditionShape::CodeOfEntry:
             return criterion.entries.value(0);
         case ConditionShape::Year:
         case ConditionShape::YearNumber:

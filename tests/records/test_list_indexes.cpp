@@ -42,6 +42,7 @@ const std::vector<HandList> handLists = {
 const std::vector<std::pair<const char*, const char*>> tooLongForAnIndex = {
     { "THERAPIE", "BEHANDLUNG" }, // 1000 characters of treatment text
     { "KOSTEN", "K.BEMERKUNGEN" }, // 1000 characters of remarks
+    { "PLANUNG", "ITEMDESC" },     // 1000 characters of an appointment's description
 };
 
 // Orders in two directions at once, which no one index serves: the server sorts them over
@@ -89,7 +90,8 @@ QStringList filterColumns(const RecordType& type)
     if (onePatientAtATime(type))
         return columns;
     for (const Criterion& criterion : type.criteria) {
-        if (criterion.shape == ConditionShape::LinkKey || criterion.shape == ConditionShape::EqualsListValue)
+        if (criterion.shape == ConditionShape::LinkKey || criterion.shape == ConditionShape::EqualsListValue
+            || criterion.shape == ConditionShape::CodeOfEntry)
             columns << criterion.column;
         if (criterion.shape == ConditionShape::FlagOfEntry)
             columns << criterion.entryColumns;
