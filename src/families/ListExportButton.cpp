@@ -1,19 +1,20 @@
 #include "ListExportButton.h"
 
+#include "ListFrame.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
+#include <QToolButton>
 
-QPushButton* makeExportButton(QWidget* panel, QWidget* window, std::function<ListExport()> list)
+QToolButton* makeExportButton(QWidget* panel, QWidget* window, std::function<ListExport()> list)
 {
-    auto* button = new QPushButton(QStringLiteral("Exportieren…"), panel);
-    button->setObjectName(QStringLiteral("ExportButton"));
-    button->setToolTip(QStringLiteral("Die angezeigte Liste als CSV- oder PDF-Datei speichern"));
-    button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, window, [window, list] { exportList(window, list()); });
+    // A tool button like print: the bars of the lists with a patient list are full already.
+    QToolButton* button = makeToolButton("ExportButton", QStringLiteral("Exportieren… (die angezeigte Liste als CSV- "
+                                                                         "oder PDF-Datei speichern)"),
+                                         QStyle::SP_DialogSaveButton, panel);
+    QObject::connect(button, &QToolButton::clicked, window, [window, list] { exportList(window, list()); });
     return button;
 }
 

@@ -34,6 +34,9 @@ ListFrame::ListFrame(QDialog* window, const std::vector<GridColumn>& columns, co
     rows = new QVBoxLayout(panel);
     rows->setContentsMargins(8, 4, 8, 4);
     bar = new QHBoxLayout;
+    // Tight: the lists with a sort list, a search and buttons of their own fill the bar on
+    // a small screen at a large text size.
+    bar->setSpacing(3);
     rows->addLayout(bar);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Image1"));

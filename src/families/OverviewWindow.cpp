@@ -71,7 +71,7 @@ void OverviewWindow::buildWindow()
     m_delete->setObjectName(m_type.deleteButton);
     bar->addWidget(m_change);
     bar->addWidget(m_delete);
-    bar->addSpacing(12);
+    bar->addSpacing(4);
     m_sortLabel = new QLabel(QStringLiteral("Sortieren nach:"), m_panel);
     m_sortLabel->setObjectName(QStringLiteral("Label1"));
     bar->addWidget(m_sortLabel);
@@ -81,7 +81,7 @@ void OverviewWindow::buildWindow()
     for (const SortChoice& sort : m_type.sorts)
         m_sort->addItem(sort.label);
     bar->addWidget(m_sort);
-    bar->addSpacing(12);
+    bar->addSpacing(4);
     if (m_type.patientBinding.isBound()) {
         // A row of its own: beside the buttons the bar would be wider than the screen.
         auto* patientRow = new QHBoxLayout;
