@@ -7,6 +7,7 @@ set(layer_families 3)
 set(layer_records 4)
 set(layer_medical 4)
 set(layer_evaluation 4)
+set(layer_appointments 4)
 set(layer_app 5)
 set(widget_free_below 2)
 
