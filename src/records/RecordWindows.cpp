@@ -1,6 +1,7 @@
 #include "RecordWindows.h"
 
 #include "ansprechpartner/AnsprPartnWindows.h"
+#include "appointments/planner/TTerminForm.h"
 #include "arzt/ArztWindows.h"
 #include "evaluation/charts/MeasurementCharts.h"
 #include "evaluation/panel/TPopup_AuswertFrm.h"
@@ -24,6 +25,7 @@
 void registerRecordWindows(CommandTable& table)
 {
     registerAnsprPartnWindows(table);
+    registerAppointmentPlanner(table);
     registerArzneiWindows(table);
     registerArztWindows(table);
     registerBenutzerWindows(table);

@@ -1,6 +1,7 @@
 #include "PlannerView.h"
 
 #include "CategoryPictures.h"
+#include "DayNames.h"
 #include "widgets/Look.h"
 
 #include <QLocale>
@@ -10,10 +11,6 @@
 #include <QScrollBar>
 
 namespace {
-
-const char* const dayNames[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-
-QString dayName(const QDate& day) { return QString::fromLatin1(dayNames[day.dayOfWeek() - 1]); }
 
 bool isWeekend(const QDate& day) { return day.dayOfWeek() >= Qt::Saturday; }
 
@@ -292,7 +289,7 @@ void PlannerView::paintHeader(QPainter& painter) const
         const int right = left + int(qint64(width) * (column + 1) / columns);
         const QString caption = m_mode == Mode::Day
                                     ? german.toString(day, QStringLiteral("dddd, d. MMMM"))
-                                    : dayName(day) + day.toString(QStringLiteral(" dd.MM."));
+                                    : shortDayName(day) + day.toString(QStringLiteral(" dd.MM."));
         painter.drawText(QRect(x, 0, right - x, height), Qt::AlignCenter, caption);
         painter.setPen(look::editMode().darker(140));
         painter.drawLine(x, 0, x, height - 1);
@@ -318,7 +315,7 @@ void PlannerView::paintSidebar(QPainter& painter) const
             const QRect cell(4, origin.y() + row * m_rowHeight, origin.x() - 8, m_rowHeight * step);
             painter.setPen(isWeekend(day) ? QColor(200, 0, 0) : palette().color(QPalette::ButtonText));
             painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                             day.toString(QStringLiteral("dd.MM. ")) + dayName(day));
+                             day.toString(QStringLiteral("dd.MM. ")) + shortDayName(day));
         }
     } else {
         const int hourHeight = 2 * m_rowHeight;
