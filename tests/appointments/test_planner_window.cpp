@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -250,6 +251,59 @@ private slots:
         QCOMPARE(appointments::byKey(DataModules::current().module1().IBTransaction1, key)->picture, 3);
         press(*window, "SpeedButton3");
         QCOMPARE(planner->items().first().picture, 3);
+    }
+
+    void aNewAppointmentShowsOnceTheEditorStoredIt()
+    {
+        auto window = open(m_anna);
+        QVERIFY(find<QPushButton>(*window, "Button1")->isEnabled());
+        m_world->modal()->then([](QDialog& editor) {
+            enter(editor, "Edit1", QStringLiteral("Blutabnahme"));
+            press(editor, "Button1");
+        });
+        press(*window, "Button1");
+        QCOMPARE(m_world->modal()->opened(), QStringList { "TTerminNeuFrm" });
+        QCOMPARE(m_world->dialogs().messages(), QStringList { "Die Daten wurden erfolgreich gespeichert!" });
+        QCOMPARE(subjectsShown(*window), QStringList { "Blutabnahme" });
+        QCOMPARE(m_world->count(QStringLiteral("select count(*) from PLANUNG where PIDNR = :P"), { { "P", m_anna } }), 1);
+
+        // Left without storing, the editor changes nothing and the planner keeps its items.
+        m_world->modal()->then([](QDialog& editor) { press(editor, "Button2"); });
+        press(*window, "Button1");
+        QCOMPARE(subjectsShown(*window), QStringList { "Blutabnahme" });
+        QCOMPARE(m_world->count(QStringLiteral("select count(*) from PLANUNG")), 1);
+    }
+
+    void doubleClickOpensTheAppointmentToChangeOrDelete()
+    {
+        sundayAppointments();
+        auto window = open(m_anna);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* planner = find<PlannerView>(*window, "DBPlanner1");
+        planner->setRowHeight(10); // the whole day in sight
+        auto itemCentre = [planner](const QString& subject) {
+            for (const PlannerView::Placement& placement : planner->placements())
+                if (planner->items()[placement.item].subject == subject)
+                    return placement.rect.center();
+            throw std::runtime_error("not shown: " + subject.toStdString());
+        };
+
+        QString opened;
+        m_world->modal()->then([&opened](QDialog& editor) {
+            opened = shown(editor, "Edit1");
+            enter(editor, "Edit1", QStringLiteral("Zahnarzt, verschoben"));
+            press(editor, "Button1");
+        });
+        QTest::mouseDClick(planner->viewport(), Qt::LeftButton, {}, itemCentre(QStringLiteral("Zahnarzt")));
+        QCOMPARE(opened, QStringLiteral("Zahnarzt"));
+        QCOMPARE(subjectsShown(*window),
+                 (QStringList { "Mitternacht", "Nachtwache", "Spätdienst", "Zahnarzt, verschoben" }));
+
+        m_world->dialogs().answerYes();
+        m_world->modal()->then([](QDialog& editor) { press(editor, "Button3"); });
+        QTest::mouseDClick(planner->viewport(), Qt::LeftButton, {}, itemCentre(QStringLiteral("Mitternacht")));
+        QCOMPARE(subjectsShown(*window), (QStringList { "Nachtwache", "Spätdienst", "Zahnarzt, verschoben" }));
+        QCOMPARE(m_world->modal()->opened(), (QStringList { "TTerminNeuFrm", "TTerminNeuFrm" }));
     }
 
     void printWithoutAppointmentsSaysSo()

@@ -3,6 +3,7 @@
 #include "PlannerQueries.h"
 #include "PlannerTitles.h"
 #include "TPRN_TerminUebsFrm.h"
+#include "appointments/editor/TTerminNeuFrm.h"
 #include "core/MonthBounds.h"
 #include "data/DataModules.h"
 #include "data/LinkEntry.h"
@@ -14,6 +15,7 @@
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
+#include "widgets/Modal.h"
 #include "widgets/planner/PlannerCalendar.h"
 #include "widgets/planner/PlannerView.h"
 
@@ -83,11 +85,9 @@ TTerminForm::TTerminForm(QWidget* parent)
     QToolButton* tag = speedButton("SpeedButton3", QStringLiteral("Tagesansicht"), QStyle::SP_FileDialogDetailedView, top);
     QToolButton* woche = speedButton("SpeedButton4", QStringLiteral("Wochenansicht"), QStyle::SP_FileDialogListView, top);
     QToolButton* monat = speedButton("SpeedButton5", QStringLiteral("Monatsansicht"), QStyle::SP_FileDialogInfoView, top);
-    auto* neu = new QPushButton(QStringLiteral("Neuer Termin"), top);
-    neu->setObjectName(QStringLiteral("Button1"));
-    neu->setToolTip(QStringLiteral("Neuen Termin eintragen"));
-    // The appointment editor is not part of the program yet; the button waits for it.
-    neu->setEnabled(false);
+    m_new = new QPushButton(QStringLiteral("Neuer Termin"), top);
+    m_new->setObjectName(QStringLiteral("Button1"));
+    m_new->setToolTip(QStringLiteral("Neuen Termin eintragen"));
 
     m_patients = new QComboBox(top);
     m_patients->setObjectName(QStringLiteral("ComboBox2"));
@@ -105,7 +105,7 @@ TTerminForm::TTerminForm(QWidget* parent)
     for (QWidget* widget : std::initializer_list<QWidget*>{tag, woche, monat})
         bar->addWidget(widget);
     bar->addSpacing(12);
-    bar->addWidget(neu);
+    bar->addWidget(m_new);
     bar->addStretch();
     bar->addWidget(caption(QStringLiteral("Patient:"), top));
     bar->addWidget(m_patients);
@@ -154,6 +154,8 @@ TTerminForm::TTerminForm(QWidget* parent)
         m_KalenderTagGewaehlt = false;
         ShowplDay();
     });
+    connect(m_new, &QPushButton::clicked, this, [this] { openEditor({}); });
+    connect(m_planner, &PlannerView::itemDoubleClicked, this, [this](const PlannerItem& item) { openEditor(item.key); });
     connect(woche, &QToolButton::clicked, this, &TTerminForm::ShowplWeek);
     connect(monat, &QToolButton::clicked, this, &TTerminForm::ShowplMonth);
     connect(m_rowHeights, &QComboBox::currentIndexChanged, this,
@@ -202,6 +204,8 @@ void TTerminForm::fillPatients()
     if (m_patients->currentIndex() >= 0)
         m_TerminPIDNR = fieldcontrols::chosenKey(*m_patients);
     m_patients->setEnabled(m_TerminPatientWahl);
+    // A new appointment needs a patient to belong to.
+    m_new->setEnabled(hasPatient());
     m_patients->blockSignals(false);
     connect(m_patients, &QComboBox::currentIndexChanged, this, &TTerminForm::ComboBox2Change, Qt::UniqueConnection);
 }
@@ -321,6 +325,24 @@ void TTerminForm::DBPlannerCalendar1PageChanged(int year, int month)
     // Paging only notes the month; the next month view shows it.
     m_TerminMonatDatum = QDate(year, month, 1);
     m_KalenderMonatGewaehlt = true;
+}
+
+bool TTerminForm::hasPatient() const
+{
+    bool number = false;
+    m_TerminPIDNR.toLongLong(&number);
+    return number;
+}
+
+void TTerminForm::openEditor(const QString& key)
+{
+    if (key.isEmpty() && !hasPatient())
+        return;
+    TTerminNeuFrm editor(m_TerminPIDNR.toLongLong(), key, this);
+    modal::exec(editor);
+    // Shown again only after a write that landed: the editor reports nothing else.
+    if (editor.outcome() != TTerminNeuFrm::Outcome::Nothing)
+        showCurrentView();
 }
 
 void TTerminForm::SpeedButtonDruckClick()

@@ -11,6 +11,7 @@ class PlannerView;
 class QCalendarWidget;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 struct PlannerItem;
 
@@ -43,6 +44,9 @@ private:
     void DBPlannerCalendar1Clicked(const QDate& day);
     void DBPlannerCalendar1PageChanged(int year, int month);
     void SpeedButtonDruckClick();
+    bool hasPatient() const;
+    // "Neuer Termin" with no key, a double-clicked appointment with its key.
+    void openEditor(const QString& key);
     void showCurrentView();
     // The patient's appointments of the days into the planner; on a failing read the
     // planner keeps what it showed and the user is told.
@@ -63,6 +67,7 @@ private:
     bool m_movingCalendar = false;
     TerminDruck m_druck;
 
+    QPushButton* m_new = nullptr;     // Button1
     QComboBox* m_patients = nullptr;  // ComboBox2
     QComboBox* m_rowHeights = nullptr; // ComboBox1
     QCalendarWidget* m_calendar = nullptr;
