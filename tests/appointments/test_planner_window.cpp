@@ -84,7 +84,6 @@ class TestPlannerWindow : public QObject {
     std::unique_ptr<TTerminForm> open(int pidnr, bool right = true)
     {
         auto window = std::make_unique<TTerminForm>();
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setUser(user(pidnr, right));
         window->show();
         return window;
@@ -351,15 +350,21 @@ private slots:
         registerAppointmentPlanner(table);
         const ShellWindow* shell = table.shellWindow(QStringLiteral("Terminplanung"));
         QVERIFY(shell);
-        QPointer<QWidget> window = shell->create(nullptr, table);
-        shell->setInputs(window, user(m_anna, true));
+        std::unique_ptr<QWidget> window(shell->create(nullptr, table));
+        shell->setInputs(window.get(), user(m_anna, true));
         window->show();
         QCOMPARE(window->windowTitle(), QStringLiteral("Terminplanung"));
         QCOMPARE(title(*window), QStringLiteral("10. März 2024"));
-        // Closed, it is gone, so the next opening starts again on today.
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
+        // Opened again while open, it keeps the day chosen.
+        find<QCalendarWidget>(*window, "DBPlannerCalendar1")->setSelectedDate(QDate(2024, 3, 20));
+        shell->setInputs(window.get(), user(m_anna, true));
+        QCOMPARE(title(*window), QStringLiteral("20. März 2024"));
+        // Closed, the next opening starts again on today.
+        press(*window, "SpeedButton1");
+        QVERIFY(!window->isVisible());
+        shell->setInputs(window.get(), user(m_anna, true));
+        window->show();
+        QCOMPARE(title(*window), QStringLiteral("10. März 2024"));
     }
 };
 

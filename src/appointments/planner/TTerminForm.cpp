@@ -20,6 +20,7 @@
 #include "widgets/planner/PlannerView.h"
 
 #include <QCalendarWidget>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,14 +71,18 @@ TTerminForm::TTerminForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("TerminForm"));
     setWindowTitle(QStringLiteral("Terminplanung"));
-    // Closed, it is gone: the next opening starts again on today.
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("Panel1"));
     look::paintBackground(top, look::editMode());
-    auto* bar = new QHBoxLayout(top);
-    bar->setContentsMargins(6, 4, 6, 4);
+    // Two rows, so the window keeps to a screen of 1024 pixels in width.
+    auto* rows = new QVBoxLayout(top);
+    rows->setContentsMargins(6, 4, 6, 4);
+    rows->setSpacing(2);
+    auto* bar = new QHBoxLayout;
+    auto* choices = new QHBoxLayout;
+    rows->addLayout(bar);
+    rows->addLayout(choices);
     QToolButton* schliessen = speedButton("SpeedButton1", QStringLiteral("Fenster schliessen"),
                                           QStyle::SP_DialogCloseButton, top);
     QToolButton* vorschau = speedButton("SpeedButton2", QStringLiteral("Druckvorschau"),
@@ -107,11 +112,12 @@ TTerminForm::TTerminForm(QWidget* parent)
     bar->addSpacing(12);
     bar->addWidget(m_new);
     bar->addStretch();
-    bar->addWidget(caption(QStringLiteral("Patient:"), top));
-    bar->addWidget(m_patients);
-    bar->addSpacing(8);
-    bar->addWidget(caption(QStringLiteral("Zeilenhöhe:"), top));
-    bar->addWidget(m_rowHeights);
+    choices->addWidget(caption(QStringLiteral("Patient:"), top));
+    choices->addWidget(m_patients);
+    choices->addSpacing(12);
+    choices->addWidget(caption(QStringLiteral("Zeilenhöhe:"), top));
+    choices->addWidget(m_rowHeights);
+    choices->addStretch();
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("DBPlannerCalendar1"));
@@ -176,6 +182,15 @@ void TTerminForm::setUser(const SignedInUser& user)
     m_TerminPIDNR = user.BenutzerPIDNR;
     m_TerminPatientWahl = user.RechtPlanung;
     FormCreate();
+}
+
+void TTerminForm::closeEvent(QCloseEvent* event)
+{
+    // Kept, not deleted: a modal editor opened from here may still be on the stack. The next
+    // opening starts again on today, as a new window would.
+    m_opened = false;
+    m_planner->setItems({});
+    QWidget::closeEvent(event);
 }
 
 void TTerminForm::FormCreate()

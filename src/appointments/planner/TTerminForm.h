@@ -25,7 +25,8 @@ public:
     explicit TTerminForm(QWidget* parent = nullptr);
 
     // The main window's inputs: the user's patient and his right to choose others. The
-    // first call opens the planner on today; the same user again only brings it forward.
+    // first call after creating or closing opens the planner on today; the same user again
+    // while it is open only brings it forward.
     void setUser(const SignedInUser& user);
 
     void ShowplDay();
@@ -35,6 +36,9 @@ public:
     // The view shown (1 day, 2 week, 3 month) and what its print would list.
     int TerminAnsicht() const { return m_TerminAnsicht; }
     const TerminDruck& druck() const { return m_druck; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();

@@ -3,6 +3,7 @@
 #include "widgets/Clock.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -28,6 +29,40 @@ void addYearButton(QCalendarWidget* calendar, const char* name, const QString& t
     else
         row->addWidget(button);
 }
+
+// The bar holds two more buttons than Qt reckons with, and the month button's text changes
+// while paging: the calendar is kept wide enough for the longest month name.
+void fitNavigation(QCalendarWidget* calendar)
+{
+    QWidget* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    if (!bar || !month)
+        return;
+    const QString shown = month->text();
+    int widest = 0;
+    for (int number = 1; number <= 12; ++number) {
+        month->setText(calendar->locale().standaloneMonthName(number));
+        widest = qMax(widest, month->sizeHint().width());
+    }
+    month->setText(shown);
+    month->setMinimumWidth(widest);
+    calendar->setMinimumWidth(qMax(calendar->minimumSizeHint().width(), bar->sizeHint().width()));
+}
+
+// Measured again whenever the font changes and once shown, after a window scaled its fonts
+// and its controls' sizes to the screen.
+class NavigationFitter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::FontChange)
+            fitNavigation(static_cast<QCalendarWidget*>(watched));
+        return false;
+    }
+};
 
 void setHint(QCalendarWidget* calendar, const char* name, const QString& hint)
 {
@@ -61,4 +96,6 @@ void configurePlannerCalendar(QCalendarWidget* calendar)
     setHint(calendar, "qt_calendar_nextmonth", QStringLiteral("Nächster Monat"));
     addYearButton(calendar, "VorigesJahr", QStringLiteral("«"), QStringLiteral("Voheriges Jahr"), true);
     addYearButton(calendar, "NaechstesJahr", QStringLiteral("»"), QStringLiteral("Nächstes Jahr"), false);
+    fitNavigation(calendar);
+    calendar->installEventFilter(new NavigationFitter(calendar));
 }
