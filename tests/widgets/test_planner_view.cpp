@@ -208,6 +208,20 @@ private slots:
         QCOMPARE(view->rowHeight(), PlannerView::maximumRowHeight);
     }
 
+    void opensOnTheFirstItemOrTheWorkingTime()
+    {
+        open(30); // 48 rows of 30 pixels do not fit
+        view->showDay(QDate(2024, 3, 5));
+        view->setItems({item("later", at(2024, 3, 5, 11, 0), at(2024, 3, 5, 12, 0)),
+                        item("morning", at(2024, 3, 5, 9, 30), at(2024, 3, 5, 10, 0))});
+        view->scrollToFirstItem();
+        const int contentTop = view->rowRect(0).top() + view->verticalScrollBar()->value();
+        QCOMPARE(rectOf(*view, "morning", QDate(2024, 3, 5)).top(), contentTop);
+        view->setItems({});
+        view->scrollToFirstItem();
+        QCOMPARE(view->rowRect(PlannerView::firstWorkingSlot).top(), contentTop);
+    }
+
     void clickingThePictureShowsTheNextOne()
     {
         view->showDay(QDate(2024, 3, 5));

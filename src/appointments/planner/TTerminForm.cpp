@@ -319,6 +319,7 @@ void TTerminForm::Datenabfrage(const QDate& first, const QDate& last)
         db::Transaction& transaction = plannerTransaction();
         transaction.ensureActive();
         m_planner->setItems(plannerItems(plannerqueries::DatenabfrageWeek(transaction, first, last, m_TerminPIDNR)));
+        m_planner->scrollToFirstItem();
     } catch (const db::Error& error) {
         dialogs::message(this, databaseFailureMessage(error));
     }

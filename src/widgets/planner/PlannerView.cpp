@@ -158,6 +158,18 @@ QRect PlannerView::rowRect(int row) const
 
 void PlannerView::scrollToRow(int row) { verticalScrollBar()->setValue(row * m_rowHeight); }
 
+void PlannerView::scrollToFirstItem()
+{
+    int top = -1;
+    for (const planner::Placement& placement : m_placements)
+        if (top < 0 || placement.rect.top() < top)
+            top = placement.rect.top();
+    if (top >= 0)
+        verticalScrollBar()->setValue(top);
+    else
+        scrollToRow(m_mode == Mode::Month ? 0 : firstWorkingSlot);
+}
+
 void PlannerView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);

@@ -55,6 +55,9 @@ public:
     // A row's rectangle across all day columns, in viewport coordinates.
     QRect rowRect(int row) const;
     void scrollToRow(int row);
+    // Brings the topmost item into sight, or without items the start of the working time
+    // (the first day of a month), so a day opens on what it holds rather than on the night.
+    void scrollToFirstItem();
 
 signals:
     void itemDoubleClicked(const PlannerItem& item);
