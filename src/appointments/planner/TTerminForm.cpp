@@ -176,7 +176,8 @@ TTerminForm::TTerminForm(QWidget* parent)
 
 void TTerminForm::setUser(const SignedInUser& user)
 {
-    if (m_opened && user.AnmeldeName == m_user.AnmeldeName && user.BenutzerPIDNR == m_user.BenutzerPIDNR)
+    if (m_opened && user.AnmeldeName == m_user.AnmeldeName && user.BenutzerPIDNR == m_user.BenutzerPIDNR
+        && user.RechtPlanung == m_user.RechtPlanung)
         return;
     m_user = user;
     m_TerminPIDNR = user.BenutzerPIDNR;
