@@ -15,6 +15,17 @@ qint64 wallSeconds(const QDateTime& moment)
 
 qint64 dayStart(const QDate& day) { return day.toJulianDay() * 86400; }
 
+// Whether the item has a part on the day: it overlaps the day, or it is a moment within it.
+bool overlapsDay(const PlannerItem& item, const QDate& day)
+{
+    const qint64 begin = wallSeconds(item.begin);
+    const qint64 end = std::max(begin, wallSeconds(item.end));
+    const qint64 start = dayStart(day);
+    if (begin == end)
+        return begin >= start && begin < start + 86400;
+    return begin < start + 86400 && end > start;
+}
+
 struct Segment {
     int item;
     int top;    // first row
@@ -116,16 +127,6 @@ QList<Placement> placeMonth(const Frame& frame, const QList<PlannerItem>& items)
 }
 
 } // namespace
-
-bool overlapsDay(const PlannerItem& item, const QDate& day)
-{
-    const qint64 begin = wallSeconds(item.begin);
-    const qint64 end = std::max(begin, wallSeconds(item.end));
-    const qint64 start = dayStart(day);
-    if (begin == end)
-        return begin >= start && begin < start + 86400;
-    return begin < start + 86400 && end > start;
-}
 
 QList<Placement> place(const Frame& frame, const QList<PlannerItem>& items)
 {

@@ -36,7 +36,4 @@ struct Frame {
 // column side by side; in the month view a day's items share its row side by side.
 QList<Placement> place(const Frame& frame, const QList<PlannerItem>& items);
 
-// Whether the item has a part on the day: it overlaps the day, or it is a moment within it.
-bool overlapsDay(const PlannerItem& item, const QDate& day);
-
 } // namespace planner

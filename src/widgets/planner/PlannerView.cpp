@@ -191,7 +191,6 @@ void PlannerView::select(int item)
         return;
     m_selected = item;
     viewport()->update();
-    emit selectionChanged(item);
 }
 
 void PlannerView::mousePressEvent(QMouseEvent* event)

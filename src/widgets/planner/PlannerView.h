@@ -63,7 +63,6 @@ signals:
     void itemDoubleClicked(const PlannerItem& item);
     // The item as now shown, with its advanced picture; nothing is stored.
     void itemPictureClicked(const PlannerItem& item);
-    void selectionChanged(int item);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
