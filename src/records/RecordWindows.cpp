@@ -2,6 +2,7 @@
 
 #include "ansprechpartner/AnsprPartnWindows.h"
 #include "appointments/list/TTermin_AnsFrm.h"
+#include "appointments/planner/TTerminForm.h"
 #include "arzt/ArztWindows.h"
 #include "evaluation/charts/MeasurementCharts.h"
 #include "evaluation/panel/TPopup_AuswertFrm.h"
@@ -25,6 +26,7 @@
 void registerRecordWindows(CommandTable& table, const QString& programDir)
 {
     registerAnsprPartnWindows(table);
+    registerAppointmentPlanner(table);
     registerArzneiWindows(table);
     registerArztWindows(table);
     registerBenutzerWindows(table);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace {
 
@@ -87,7 +88,12 @@ QPixmap categoryPicture(int index, int size)
 {
     if (index < 0 || index >= categoryPictureCount || size <= 0)
         return {};
-    QPixmap pixmap(size, size);
+    // The planner asks for a picture for every item it paints: draw each size once.
+    const QString cacheKey = QStringLiteral("salvoria-category-%1-%2").arg(index).arg(size);
+    QPixmap pixmap;
+    if (QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -98,5 +104,7 @@ QPixmap categoryPicture(int index, int size)
     case 2: drawNotepad(painter); break;
     case 3: drawBook(painter); break;
     }
+    painter.end();
+    QPixmapCache::insert(cacheKey, pixmap);
     return pixmap;
 }
