@@ -36,7 +36,8 @@ BackupOutcome backupDatabase(const ConnectionParams& database, const QString& ba
     clock.start();
     try {
         ServiceManager service(database);
-        service.run(backupBlock(service.address().databasePath, backupFile), progress, failure);
+        service.run(backupBlock(service.address().databasePath, backupFile), ServiceManager::Output::Pieces, progress,
+                    failure);
     } catch (const Error&) {
         if (local)
             QFile::remove(backupFile);

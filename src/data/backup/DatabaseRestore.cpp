@@ -128,7 +128,7 @@ RestoreOutcome restoreDatabase(const ConnectionParams& target, const QString& ba
     RestoreReport report;
     try {
         ServiceManager service(target);
-        service.run(restoreBlock(backupFile, service.address().databasePath),
+        service.run(restoreBlock(backupFile, service.address().databasePath), ServiceManager::Output::Lines,
                     [&](const QString& line) {
                         report.addLine(line);
                         if (progress)

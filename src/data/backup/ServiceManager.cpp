@@ -4,6 +4,7 @@
 #include "data/firebird/Latin1.h"
 
 #include <ibase.h>
+#include <vector>
 
 namespace db::backup {
 namespace {
@@ -58,7 +59,8 @@ ServiceManager::~ServiceManager()
     fb::closeQuietly(m_service, [](auto* service, auto* status) { service->detach(status); });
 }
 
-void ServiceManager::run(const QByteArray& startBlock, const ProgressLine& progress, const QString& context)
+void ServiceManager::run(const QByteArray& startBlock, Output output, const ProgressLine& progress,
+                         const QString& context)
 {
     fb::Status status;
     m_service->start(&status, unsigned(startBlock.size()), reinterpret_cast<const unsigned char*>(startBlock.constData()));
@@ -66,29 +68,34 @@ void ServiceManager::run(const QByteArray& startBlock, const ProgressLine& progr
 
     // A backup file that ends too soon makes the restore ask for its next volume on the
     // service's input; an empty answer ends it there, so the engine lets go of the database.
-    const unsigned char request[] = { isc_info_svc_stdin, isc_info_svc_line };
+    const unsigned char outputItem = output == Output::Lines ? isc_info_svc_line : isc_info_svc_to_eof;
+    const unsigned char request[] = { isc_info_svc_stdin, outputItem };
     const unsigned char emptyInput[] = { isc_info_svc_line, 0, 0 };
     bool answerInput = false;
-    unsigned char buffer[4096];
+    QByteArray pending;
+    std::vector<unsigned char> buffer(output == Output::Lines ? 4096 : 65000);
     for (;;) {
         m_service->query(&status, answerInput ? sizeof emptyInput : 0, answerInput ? emptyInput : nullptr,
-                         sizeof request, request, sizeof buffer, buffer);
+                         sizeof request, request, unsigned(buffer.size()), buffer.data());
         // The action's own failure comes back here, once its output has been read.
         status.check(context);
         answerInput = false;
         bool ended = false;
-        for (const unsigned char* p = buffer; p < buffer + sizeof buffer && *p != isc_info_end;) {
+        const unsigned char* const last = buffer.data() + buffer.size();
+        for (const unsigned char* p = buffer.data(); p < last && *p != isc_info_end;) {
             const unsigned char item = *p++;
             if (item == isc_info_svc_stdin) {
                 answerInput = isc_portable_integer(p, 4) > 0;
                 p += 4;
-            } else if (item == isc_info_svc_line) {
-                const auto length = unsigned(isc_portable_integer(p, 2));
+            } else if (item == outputItem) {
+                // Unsigned: a large piece is longer than a signed 16-bit number reaches.
+                const unsigned length = unsigned(p[0]) | unsigned(p[1]) << 8;
                 p += 2;
-                if (length == 0)
-                    ended = true;
-                else if (progress)
-                    progress(QString::fromLatin1(reinterpret_cast<const char*>(p), int(length)));
+                ended = length == 0;
+                pending.append(reinterpret_cast<const char*>(p), qsizetype(length));
+                // A piece may end inside a line, which the next one completes; a line comes without its end.
+                if (output == Output::Lines && length > 0)
+                    pending.append('\n');
                 p += length;
             } else if (item == isc_info_truncated || item == isc_info_data_not_ready) {
                 break;
@@ -96,7 +103,15 @@ void ServiceManager::run(const QByteArray& startBlock, const ProgressLine& progr
                 throw Error(context + QStringLiteral(":\nUnerwartete Antwort des Datensicherungsdienstes."));
             }
         }
-        if (ended && !answerInput)
+        const bool finished = ended && !answerInput;
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0 || (finished && !pending.isEmpty());) {
+            const qsizetype cut = end >= 0 ? end : pending.size();
+            const QByteArray line = pending.left(cut);
+            pending.remove(0, cut + 1);
+            if (progress)
+                progress(QString::fromLatin1(line));
+        }
+        if (finished)
             return;
     }
 }

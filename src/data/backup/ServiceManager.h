@@ -31,9 +31,14 @@ public:
 
     const ServiceAddress& address() const { return m_address; }
 
+    // How the action's output is fetched. Over the network every fetch is a round trip, so a
+    // backup takes its output in large pieces. A restore reads line by line: only then does it
+    // see a damaged backup file ask for further input, which a large fetch would wait out.
+    enum class Output { Lines, Pieces };
+
     // Starts an action (a service parameter block built with IXpbBuilder::SPB_START) and reads
-    // its output line by line until it ends; a failure of the action throws db::Error.
-    void run(const QByteArray& startBlock, const ProgressLine& progress, const QString& context);
+    // its output until it ends, handing on every line; a failure of the action throws db::Error.
+    void run(const QByteArray& startBlock, Output output, const ProgressLine& progress, const QString& context);
 
 private:
     ServiceAddress m_address;
