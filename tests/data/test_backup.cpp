@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace db::backup;
 
@@ -30,6 +31,28 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
+
+// Makes the process's standard input a pipe that stays open and silent, for one scope.
+class SilentInput {
+public:
+    SilentInput()
+    {
+        QVERIFY(::pipe(m_pipe) == 0);
+        m_saved = ::dup(STDIN_FILENO);
+        ::dup2(m_pipe[0], STDIN_FILENO);
+    }
+    ~SilentInput()
+    {
+        ::dup2(m_saved, STDIN_FILENO);
+        ::close(m_saved);
+        ::close(m_pipe[0]);
+        ::close(m_pipe[1]);
+    }
+
+private:
+    int m_pipe[2] {};
+    int m_saved = -1;
+};
 
 db::ConnectionParams embedded(const QString& path)
 {
@@ -117,6 +140,9 @@ private slots:
         writeFile(backup, damaged);
         const QString target = m_dir.filePath(kind + QStringLiteral("-restored.fdb"));
 
+        // As when the program was started from a terminal: an input that never answers. The
+        // engine must not wait on it for the next volume of a backup cut short.
+        SilentInput silent;
         try {
             restoreDatabase(embedded(target), backup);
             QFAIL("a damaged backup was restored");

@@ -1,11 +1,14 @@
 #include "DatabaseBackup.h"
 
+#include "DetachedInput.h"
+
 #include "data/firebird/DbError.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <ibase.h>
+#include <optional>
 
 namespace db::backup {
 namespace {
@@ -36,6 +39,10 @@ BackupOutcome backupDatabase(const ConnectionParams& database, const QString& ba
     clock.start();
     try {
         ServiceManager service(database);
+        // A full disk makes the embedded engine ask for another volume on the console.
+        std::optional<DetachedInput> console;
+        if (local)
+            console.emplace();
         service.run(backupBlock(service.address().databasePath, backupFile), ServiceManager::Output::Pieces, progress,
                     failure);
     } catch (const Error&) {

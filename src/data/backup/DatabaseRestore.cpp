@@ -1,5 +1,6 @@
 #include "DatabaseRestore.h"
 
+#include "DetachedInput.h"
 #include "RestoreReport.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
@@ -128,6 +129,9 @@ RestoreOutcome restoreDatabase(const ConnectionParams& target, const QString& ba
     RestoreReport report;
     try {
         ServiceManager service(target);
+        std::optional<DetachedInput> console;
+        if (parseLocation(target.location).embedded)
+            console.emplace();
         service.run(restoreBlock(backupFile, service.address().databasePath), ServiceManager::Output::Lines,
                     [&](const QString& line) {
                         report.addLine(line);
