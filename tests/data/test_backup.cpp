@@ -5,6 +5,7 @@
 #include "data/backup/DatabaseBackup.h"
 #include "data/backup/DatabaseRestore.h"
 #include "data/firebird/DbError.h"
+#include "data/firebird/Query.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -73,6 +74,9 @@ private slots:
         // throughout, as the program keeps it while it backs it up.
         db::Transaction& transaction = m_original.transaction;
         backuptest::fillEveryTable(transaction, 2);
+        // A view has rows to show but none of its own: the check after a restore must tell it apart.
+        db::Query(transaction, QStringLiteral("create view PATIENTNAMEN as select NAME from PATIENT")).execute();
+        transaction.commitRetaining();
         m_backupFile = m_dir.filePath(QStringLiteral("gb.fbk"));
         const BackupOutcome outcome = backupDatabase(m_original.database.params(), m_backupFile,
                                                      [this](const QString& line) { m_backupLines << line; });

@@ -63,16 +63,20 @@ void removeHalfRestored(const ConnectionParams& target)
         QFile::remove(target.location);
 }
 
-QStringList userTables(Transaction& transaction)
-{
-    Query query(transaction, QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
-                                            "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null "
-                                            "order by 1"));
-    query.execute();
+struct Relations {
     QStringList tables;
+    QStringList views;
+};
+
+Relations userRelations(Transaction& transaction)
+{
+    Query query(transaction, QStringLiteral("select trim(RDB$RELATION_NAME), iif(RDB$VIEW_BLR is null, 0, 1) "
+                                            "from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 order by 1"));
+    query.execute();
+    Relations relations;
     while (query.next())
-        tables << query.text(0);
-    return tables;
+        (query.integer(1) ? relations.views : relations.tables) << query.text(0);
+    return relations;
 }
 
 qint64 rowCount(Transaction& transaction, const QString& table)
@@ -95,9 +99,13 @@ RestoreOutcome check(const ConnectionParams& target, const QString& backupFile, 
         throw Error(failure + QStringLiteral(":\nDie Datensicherung enthält keine Tabellen."));
     Connection connection(target);
     Transaction transaction(connection);
-    const QStringList tables = userTables(transaction);
+    const Relations relations = userRelations(transaction);
+    const QStringList& tables = relations.tables;
     RestoreOutcome outcome;
     for (auto it = report.rowsPerTable().cbegin(); it != report.rowsPerTable().cend(); ++it) {
+        // A view holds no rows of its own; the tables it reads are checked.
+        if (relations.views.contains(it.key()))
+            continue;
         if (!tables.contains(it.key()))
             throw Error(failure + QStringLiteral(":\nDie Tabelle %1 fehlt.").arg(it.key()));
         const qint64 rows = rowCount(transaction, it.key());
