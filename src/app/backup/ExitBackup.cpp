@@ -8,6 +8,7 @@
 #include "widgets/Dialogs.h"
 
 #include <QDir>
+#include <QFile>
 
 void backupOnExit(QWidget* parent, const QString& programDir, const db::ConnectionParams& database,
                   const QDateTime& now)
@@ -24,11 +25,21 @@ void backupOnExit(QWidget* parent, const QString& programDir, const db::Connecti
                                               .arg(QDir::toNativeSeparators(folder)));
         return;
     }
+    // Written under another name first: a backup cut off (power failure, killed program) must
+    // never count as one of the kept files while older, whole ones are deleted.
+    const QString file = db::backup::newBackupFile(folder, now, true);
+    const QString partial = file + QStringLiteral(".teil");
     try {
         ServiceProgress progress(parent, QStringLiteral("Datensicherung beim Beenden"));
-        db::backup::backupDatabase(database, db::backup::newBackupFile(folder, now, true), progress.callback());
+        db::backup::backupDatabase(database, partial, progress.callback());
     } catch (const db::Error& error) {
         dialogs::message(parent, failed + error.message());
+        return;
+    }
+    if (!QFile::rename(partial, file)) {
+        QFile::remove(partial);
+        dialogs::message(parent, failed + QStringLiteral("Die Datei %1 kann nicht angelegt werden.")
+                                              .arg(QDir::toNativeSeparators(file)));
         return;
     }
     const QStringList kept = db::backup::keepNewestBackups(folder, preferences.anzahl);

@@ -184,8 +184,9 @@ private slots:
     {
         m_folder->writeIni(QStringLiteral("[TERMINANZEIGE]\nTerminVorschau=NEIN\n[SICHERUNG]\nBeimBeenden=JA\nAnzahl=2\n"));
         QDir().mkpath(backupFolder());
+        // A backup cut off earlier keeps its interim name and never counts as a kept one.
         const QStringList foreign { QStringLiteral("notizen.txt"), QStringLiteral("salvoria-alt.fbk"),
-                                    QStringLiteral("gb-kopie.fdb") };
+                                    QStringLiteral("gb-kopie.fdb"), QStringLiteral("salvoria-2026-12-13-0935.fbk.teil") };
         for (const QString& name : foreign)
             writeFile(backupFolder() + u'/' + name, name.toLatin1());
 
