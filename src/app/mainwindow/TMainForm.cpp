@@ -2,19 +2,25 @@
 
 #include "BackgroundWidget.h"
 #include "app/about/TAboutBox.h"
+#include "app/backup/ExitBackup.h"
+#include "app/backup/TRueckspielenForm.h"
+#include "app/backup/TSicherungForm.h"
 #include "app/commands/CommandItems.h"
 #include "app/help/THilfeInhaltForm.h"
 #include "app/language/MultiLanguage.h"
 #include "app/language/ScriptResource.h"
 #include "app/panels/NavigationPanel.h"
 #include "app/preferences/TVoreinstForm.h"
+#include "data/DataModules.h"
 #include "data/settings/Settings.h"
+#include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 #include "widgets/Modal.h"
 #include "widgets/SharedPrinter.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -129,6 +135,14 @@ void TMainForm::buildMenus()
     connect(addItem(datei, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"),
                     QStringLiteral("Diese Anwendung beenden")),
             &QAction::triggered, this, &QWidget::close);
+    datei->addSeparator();
+    connect(addItem(datei, QStringLiteral("DatensicherungErstellen1"), QStringLiteral("Datensicherung &erstellen…"),
+                    QStringLiteral("Die geöffnete Datenbank in eine Datei sichern")),
+            &QAction::triggered, this, &TMainForm::datensicherungErstellen);
+    connect(addItem(datei, QStringLiteral("DatensicherungZurueckspielen1"),
+                    QStringLiteral("Datensicherung &zurückspielen…"),
+                    QStringLiteral("Eine Datensicherung in eine neue Datenbank zurückspielen")),
+            &QAction::triggered, this, &TMainForm::datensicherungZurueckspielen);
 
     QMenu* bearbeiten = bar->addMenu(QStringLiteral("B&earbeiten"));
     bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
@@ -377,6 +391,39 @@ void TMainForm::voreinstellungen()
 {
     TVoreinstForm form(m_language.left(10), m_programDir, this);
     modal::exec(form);
+}
+
+void TMainForm::datensicherungErstellen()
+{
+    if (!DataModules::exists()) {
+        dialogs::message(this, QStringLiteral("Es ist keine Datenbank geöffnet, die gesichert werden könnte."));
+        return;
+    }
+    TSicherungForm form(DataModules::current().module1().IBDatabase1.params(), this);
+    modal::exec(form);
+}
+
+void TMainForm::datensicherungZurueckspielen()
+{
+    if (!m_user.RechtBenutzer) {
+        dialogs::message(this, QStringLiteral("Sie haben keine Rechte, eine Datensicherung zurückzuspielen - Abbruch!"));
+        return;
+    }
+    if (!DataModules::exists()) {
+        dialogs::message(this, QStringLiteral("Es ist keine Datenbank geöffnet."));
+        return;
+    }
+    TRueckspielenForm form(DataModules::current().module1().IBDatabase1.params(), m_programDir, this);
+    modal::exec(form);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!m_exitBackupDone && DataModules::exists()) {
+        m_exitBackupDone = true;
+        backupOnExit(this, m_programDir, DataModules::current().module1().IBDatabase1.params(), Clock::now());
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TMainForm::druckerEinrichten()

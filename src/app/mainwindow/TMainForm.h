@@ -37,6 +37,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Runs the automatic backup, when it is switched on, before the program ends.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
@@ -49,6 +51,8 @@ private:
     void showShellWindow(const QString& name, QPointer<QWidget>& slot);
     void termineAnzeigen();
     void voreinstellungen();
+    void datensicherungErstellen();
+    void datensicherungZurueckspielen();
     void druckerEinrichten();
     void hilfeInhalt();
     void info();
@@ -66,4 +70,5 @@ private:
     bool m_shownOnce = false;
     bool m_showingOverview = false;
     bool m_leftApplication = false;
+    bool m_exitBackupDone = false;
 };

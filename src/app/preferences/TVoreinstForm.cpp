@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,7 +93,11 @@ TVoreinstForm::TVoreinstForm(const QString& language, const QString& programDir,
 
 void TVoreinstForm::load()
 {
-    m_loaded = GbIni(m_programDir).readPreferences();
+    const GbIni settings(m_programDir);
+    m_loaded = settings.readPreferences();
+    const BackupPreferences sicherung = settings.readBackupPreferences();
+    m_controls.sicherungBeimBeenden->setChecked(sicherung.beimBeenden);
+    m_controls.sicherungAnzahl->setValue(sicherung.anzahl);
     m_controls.vorschau->setChecked(m_loaded.vorschau);
     const std::array<const QString*, 5> pfade{&m_loaded.ibPfad, &m_loaded.gbExPfad, &m_loaded.gbImPfad,
                                               &m_loaded.befundPfad, &m_loaded.bildPfad};
@@ -126,6 +131,14 @@ Preferences TVoreinstForm::preferences() const
     return p;
 }
 
+BackupPreferences TVoreinstForm::backupPreferences() const
+{
+    BackupPreferences p;
+    p.beimBeenden = m_controls.sicherungBeimBeenden->isChecked();
+    p.anzahl = m_controls.sicherungAnzahl->value();
+    return p;
+}
+
 bool TVoreinstForm::terminVorschau() const
 {
     return m_controls.terminVorschau->isChecked();
@@ -153,7 +166,9 @@ void TVoreinstForm::setTerminZeitraum(int index)
 
 void TVoreinstForm::save()
 {
-    GbIni(m_programDir).writePreferences(preferences());
+    GbIni settings(m_programDir);
+    settings.writePreferences(preferences());
+    settings.writeBackupPreferences(backupPreferences());
 }
 
 TMultilanguage* TVoreinstForm::multilanguage() const

@@ -23,6 +23,7 @@ public:
     const Preferences& loadedPreferences() const;
     // The settings as the controls show them now.
     Preferences preferences() const;
+    BackupPreferences backupPreferences() const;
 
     // The "Termine anzeigen" box.
     bool terminVorschau() const;

@@ -1,11 +1,15 @@
 #include "app/preferences/VoreinstPages.h"
 
+#include "data/settings/Settings.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -135,6 +139,30 @@ void addTerminePage(QTabWidget* pages, VoreinstControls& controls)
     layout->addStretch();
 }
 
+void addSicherungPage(QTabWidget* pages, VoreinstControls& controls)
+{
+    auto* layout = new QVBoxLayout(page(pages, "TabSheetSicherung", QStringLiteral("Sicherung")));
+    controls.sicherungBeimBeenden = named<QCheckBox>("SicherungBeimBeenden", QStringLiteral("Beim Beenden sichern"));
+    layout->addWidget(controls.sicherungBeimBeenden);
+    auto* row = new QHBoxLayout;
+    auto* anzahlLabel = label("SicherungAnzahlLabel", QStringLiteral("Anzahl aufbewahrter Sicherungen:"));
+    controls.sicherungAnzahl = named<QSpinBox>("SicherungAnzahl");
+    controls.sicherungAnzahl->setRange(BackupPreferences::minAnzahl, BackupPreferences::maxAnzahl);
+    anzahlLabel->setBuddy(controls.sicherungAnzahl);
+    row->addWidget(anzahlLabel);
+    row->addWidget(controls.sicherungAnzahl);
+    row->addStretch();
+    layout->addLayout(row);
+    auto* note = label("SicherungHinweis",
+                       QStringLiteral("Die Sicherungen liegen im Ordner „Sicherungen“ neben der Datenbankdatei; "
+                                      "ältere Sicherungen darüber hinaus werden gelöscht. Eine Datenbank auf einem "
+                                      "Server wird beim Beenden nicht gesichert: Bitte sichern Sie sie über "
+                                      "„Datei“ ▸ „Datensicherung erstellen…“."));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch();
+}
+
 } // namespace
 
 VoreinstControls addVoreinstPages(QTabWidget* pages)
@@ -144,5 +172,6 @@ VoreinstControls addVoreinstPages(QTabWidget* pages)
     addPfadePage(pages, controls);
     addSprachePage(pages, controls);
     addTerminePage(pages, controls);
+    addSicherungPage(pages, controls);
     return controls;
 }

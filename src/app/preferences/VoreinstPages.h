@@ -5,6 +5,7 @@
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
@@ -17,7 +18,9 @@ struct VoreinstControls {
     QRadioButton* englisch = nullptr;              // RadioButton2
     QCheckBox* terminVorschau = nullptr;           // CheckBox2
     std::array<QRadioButton*, 8> zeitraeume{};    // RadioButton3 .. 10 in radio order
+    QCheckBox* sicherungBeimBeenden = nullptr;     // SicherungBeimBeenden
+    QSpinBox* sicherungAnzahl = nullptr;           // SicherungAnzahl
 };
 
-// Adds the pages "Drucken", "Pfade", "Sprache" and "Termine" and returns their controls.
+// Adds the pages "Drucken", "Pfade", "Sprache", "Termine" and "Sicherung" and returns their controls.
 VoreinstControls addVoreinstPages(QTabWidget* pages);

@@ -205,6 +205,33 @@ void GbIni::writePreferences(const Preferences& p)
     });
 }
 
+BackupPreferences GbIni::readBackupPreferences() const
+{
+    BackupPreferences p;
+    p.beimBeenden = isJa(value(GbIniKey::SicherungBeimBeenden));
+    bool number = false;
+    const int anzahl = value(GbIniKey::SicherungAnzahl).trimmed().toInt(&number);
+    if (number && anzahl >= BackupPreferences::minAnzahl && anzahl <= BackupPreferences::maxAnzahl)
+        p.anzahl = anzahl;
+    return p;
+}
+
+void GbIni::writeBackupPreferences(const BackupPreferences& p)
+{
+    const auto entry = [](const IniKey& key, const QString& value) {
+        return IniFile::Entry{QString::fromLatin1(key.section), QString::fromLatin1(key.key), value};
+    };
+    m_file.writeStrings({
+        entry(GbIniKey::SicherungBeimBeenden, jaNein(p.beimBeenden)),
+        entry(GbIniKey::SicherungAnzahl, QString::number(p.anzahl)),
+    });
+}
+
+void GbIni::setDatabaseLocation(const QString& location)
+{
+    write(GbIniKey::IbPfad, location);
+}
+
 GbLIni::GbLIni(const QString& programDir)
     : m_file(programFile(programDir, QStringLiteral("GB_L.INI")))
 {

@@ -37,6 +37,9 @@ inline constexpr IniKey DatenbankBenutzer{"DATENBANK", "Benutzer", ""};
 inline constexpr IniKey DatenbankKennwort{"DATENBANK", "Kennwort", ""};
 // Kept as a setting so that an installation can keep reading passwords of its old scrambled form.
 inline constexpr IniKey KennwortMaske{"SICHERHEIT", "KennwortMaske", "170"};
+// The automatic backup when the program ends, and how many of its files are kept.
+inline constexpr IniKey SicherungBeimBeenden{"SICHERUNG", "BeimBeenden", "NEIN"};
+inline constexpr IniKey SicherungAnzahl{"SICHERUNG", "Anzahl", "5"};
 } // namespace GbIniKey
 
 namespace GbLIniKey {
@@ -69,6 +72,17 @@ struct Preferences {
     bool letztenMonat = false;
 
     bool operator==(const Preferences&) const = default;
+};
+
+// The automatic backup on exit.
+struct BackupPreferences {
+    static constexpr int minAnzahl = 1;
+    static constexpr int maxAnzahl = 99;
+    static constexpr int defaultAnzahl = 5;
+    bool beimBeenden = false;
+    int anzahl = defaultAnzahl;
+
+    bool operator==(const BackupPreferences&) const = default;
 };
 
 // The appointment periods in the order of the preferences window's radio group.
@@ -117,6 +131,13 @@ public:
     Preferences readPreferences() const;
     // Writes every preferences key in the order the preferences window has always saved them.
     void writePreferences(const Preferences& preferences);
+
+    // A count outside 1 to 99 or not a number reads as the default.
+    BackupPreferences readBackupPreferences() const;
+    void writeBackupPreferences(const BackupPreferences& preferences);
+
+    // Points the next start at another database.
+    void setDatabaseLocation(const QString& location);
 
 private:
     QString defaultValue(const IniKey& key) const;

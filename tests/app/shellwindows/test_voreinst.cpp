@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +119,8 @@ private slots:
     void folderBrowserOkFillsTheField();
     void closingTheFolderBrowserKeepsTheField();
     void folderBrowserStartsAtTheFieldsFolder();
+    void backupSettingsLoadAndSave_data();
+    void backupSettingsLoadAndSave();
 };
 
 void TestVoreinst::creatingWithoutShowingLoadsTheSettings()
@@ -227,7 +230,8 @@ void TestVoreinst::savingWritesEveryKeyInOrder()
                                               "[SPRACHE]\nD=NEIN\nGB=JA\n"
                                               "[TERMINANZEIGE]\nTerminVorschau=NEIN\nHeute=NEIN\nWoche=NEIN\n"
                                               "Monat=NEIN\n2Monate=NEIN\nKommendeJahre=NEIN\nGestern=NEIN\n"
-                                              "LetzteWoche=JA\nLetztenMonat=NEIN\n"));
+                                              "LetzteWoche=JA\nLetztenMonat=NEIN\n"
+                                              "[SICHERUNG]\nBeimBeenden=NEIN\nAnzahl=5\n"));
 }
 
 void TestVoreinst::emptyDatabaseFieldWritesEmptyLocation()
@@ -381,6 +385,43 @@ void TestVoreinst::folderBrowserStartsAtTheFieldsFolder()
     QTest::mouseClick(control<QPushButton>(browser, "Button1"), Qt::LeftButton);
     QCOMPARE(browser.result(), int(QDialog::Accepted));
     QCOMPARE(browser.folder(), QDir::toNativeSeparators(start));
+}
+
+void TestVoreinst::backupSettingsLoadAndSave_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<bool>("shownOn");
+    QTest::addColumn<int>("shownCount");
+    QTest::newRow("absent: off, five") << "" << false << 5;
+    QTest::newRow("on, three") << "[SICHERUNG]\nBeimBeenden=JA\nAnzahl=3\n" << true << 3;
+    QTest::newRow("lower-case ja, count not a number") << "[SICHERUNG]\nBeimBeenden=ja\nAnzahl=drei\n" << false << 5;
+    QTest::newRow("count out of range") << "[SICHERUNG]\nBeimBeenden=JA\nAnzahl=0\n" << true << 5;
+}
+
+void TestVoreinst::backupSettingsLoadAndSave()
+{
+    QFETCH(QString, section);
+    QFETCH(bool, shownOn);
+    QFETCH(int, shownCount);
+    ProgramFolder folder;
+    folder.writeIni(section);
+    TVoreinstForm form(QString(), folder.path());
+    auto* beimBeenden = control<QCheckBox>(form, "SicherungBeimBeenden");
+    auto* anzahl = control<QSpinBox>(form, "SicherungAnzahl");
+    QCOMPARE(beimBeenden->isChecked(), shownOn);
+    QCOMPARE(anzahl->value(), shownCount);
+
+    beimBeenden->setChecked(!shownOn);
+    anzahl->setValue(12);
+    form.show();
+    QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY2(folder.readIni().contains(QStringLiteral("[SICHERUNG]\nBeimBeenden=%1\nAnzahl=12\n")
+                                           .arg(shownOn ? "NEIN" : "JA")),
+             qPrintable(folder.readIni()));
+    const BackupPreferences saved = GbIni(folder.path()).readBackupPreferences();
+    QCOMPARE(saved.beimBeenden, !shownOn);
+    QCOMPARE(saved.anzahl, 12);
 }
 
 QTEST_MAIN(TestVoreinst)
