@@ -393,6 +393,9 @@ private slots:
         {
             db::Connection connection(database.params());
             db::Transaction transaction(connection);
+            // The change log's trigger reads every column; without it the column can go.
+            db::Query(transaction, QStringLiteral("drop trigger BENUTZER_AENDERUNG")).execute();
+            transaction.commit();
             db::Query(transaction, QStringLiteral("alter table BENUTZER drop RPLANUNG")).execute();
             transaction.commit();
         }
