@@ -1,0 +1,62 @@
+#include "TestDatabase.h"
+
+#include "data/firebird/Connection.h"
+#include "data/firebird/Query.h"
+#include "data/firebird/Transaction.h"
+
+#include <QtTest>
+
+using db::Query;
+
+namespace {
+
+// Who the log names for the last change of the table.
+QString lastChanger(db::Connection& connection, const QString& table)
+{
+    db::Transaction transaction(connection);
+    Query query(transaction, QStringLiteral("select first 1 BENUTZER from AENDERUNG where TABELLE = :T "
+                                            "order by AEIDNR desc"));
+    query.bind(QStringLiteral("T"), table);
+    query.execute();
+    const QString name = query.next() ? query.text(0) : QStringLiteral("<kein Eintrag>");
+    query.close();
+    transaction.commit();
+    return name;
+}
+
+void write(db::Connection& connection, const QString& sql)
+{
+    db::Transaction transaction(connection);
+    Query(transaction, sql).execute();
+    transaction.commit();
+}
+
+} // namespace
+
+// The program user is told the database per attachment: another client on the same server
+// (a script, a second tool) is logged under its own database account.
+class TestChangeLogServer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachAttachmentIsLoggedUnderItsOwnUser()
+    {
+        testsupport::ServerDatabase database;
+        db::Connection program(database.params());
+        db::Connection other(database.params());
+        QVERIFY(!program.isEmbedded());
+        program.setProgramUser(QStringLiteral("anna"));
+
+        write(other, QStringLiteral("insert into KOSTEN (PIDNR, RE_BETRAG) values (1, 1250)"));
+        QCOMPARE(lastChanger(program, QStringLiteral("KOSTEN")), database.params().user.toUpper());
+
+        write(program, QStringLiteral("update KOSTEN set RE_BETRAG = 1300"));
+        QCOMPARE(lastChanger(other, QStringLiteral("KOSTEN")), QStringLiteral("anna"));
+
+        write(other, QStringLiteral("update KOSTEN set RE_BETRAG = 1400"));
+        QCOMPARE(lastChanger(other, QStringLiteral("KOSTEN")), database.params().user.toUpper());
+    }
+};
+
+QTEST_MAIN(TestChangeLogServer)
+#include "test_change_log_server.moc"
