@@ -1,5 +1,6 @@
 #include "RecordWindows.h"
 
+#include "aenderung/AenderungWindows.h"
 #include "ansprechpartner/AnsprPartnWindows.h"
 #include "appointments/list/TTermin_AnsFrm.h"
 #include "arzt/ArztWindows.h"
@@ -24,6 +25,7 @@
 
 void registerRecordWindows(CommandTable& table, const QString& programDir)
 {
+    registerAenderungWindows(table);
     registerAnsprPartnWindows(table);
     registerArzneiWindows(table);
     registerArztWindows(table);
