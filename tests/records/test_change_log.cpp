@@ -158,6 +158,12 @@ private slots:
             // Newest first.
             const QStringList keys = gridTexts(grid, QStringLiteral("AEIDNR"));
             QVERIFY(keys.first().toInt() > keys.last().toInt());
+            // A double-click shows the newest entry whole.
+            doubleClickGrid(grid, 1, 2);
+            const QString shownEntry = m_world->dialogs().lastMessage();
+            QVERIFY2(shownEntry.endsWith(right ? QStringLiteral("ARZT 1 (Neu)")
+                                               : QStringLiteral("PATIENT 2 (Geändert)\n\nORT:  -> Passau")),
+                     qPrintable(shownEntry));
 
             // Otto Zeh's own record, searched for by table and key.
             m_world->modal()->then([&](QDialog& search) {
