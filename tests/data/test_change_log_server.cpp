@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "data/firebird/Connection.h"
+#include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
 
@@ -55,6 +56,38 @@ private slots:
 
         write(other, QStringLiteral("update KOSTEN set RE_BETRAG = 1400"));
         QCOMPARE(lastChanger(other, QStringLiteral("KOSTEN")), database.params().user.toUpper());
+    }
+
+    // An attachment the server ended is replaced at the next use; the program user is told
+    // the new one before anything is written through it.
+    void aNewAttachmentIsToldTheProgramUserAgain()
+    {
+        testsupport::ServerDatabase database;
+        db::Connection program(database.params());
+        db::Connection other(database.params());
+        program.setProgramUser(QStringLiteral("anna"));
+        qint64 attachment = 0;
+        {
+            db::Transaction transaction(program);
+            Query current(transaction, QStringLiteral("select current_connection from rdb$database"));
+            current.execute();
+            QVERIFY(current.next());
+            attachment = current.integer(0);
+            current.close();
+            transaction.commit();
+        }
+        {
+            db::Transaction transaction(other);
+            Query end(transaction, QStringLiteral("delete from mon$attachments where mon$attachment_id = :ID"));
+            end.bind(QStringLiteral("ID"), attachment);
+            end.execute();
+            transaction.commit();
+        }
+        QVERIFY_THROWS_EXCEPTION(db::Error, write(program, QStringLiteral("insert into ARZT (NAME) values ('Kern')")));
+        QVERIFY(program.isLost());
+
+        write(program, QStringLiteral("insert into ARZT (NAME) values ('Kern')"));
+        QCOMPARE(lastChanger(other, QStringLiteral("ARZT")), QStringLiteral("anna"));
     }
 };
 

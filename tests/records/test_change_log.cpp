@@ -105,7 +105,8 @@ private slots:
     // value leaves no entry.
     void valuesAreShownAsUsersWriteThem()
     {
-        m_world->execute(QStringLiteral("insert into MESSWERTE (PIDNR, DATUM, TEMPERATUR) values (1, '14.03.2026', 3750)"));
+        m_world->execute(
+            QStringLiteral("insert into MESSWERTE (PIDNR, DATUM, TEMPERATUR) values (1, '14.03.2026', 3750)"));
         m_world->execute(QStringLiteral("update MESSWERTE set TEMPERATUR = 3810, DATUM = '15.03.2026'"));
         m_world->execute(QStringLiteral("update MESSWERTE set TEMPERATUR = 3810"));
         m_world->execute(QStringLiteral("insert into ARZNEI (NAME, NEBENWIRKE) values ('Tee', 'Müdigkeit')"));

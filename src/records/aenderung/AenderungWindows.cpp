@@ -17,7 +17,9 @@ void TAenderungForm::openEditorAt(int row, int column)
 {
     if (row < 1 || column < 1)
         return;
-    const auto cell = [this, row](const char* field) { return grid()->cellText(row, gridColumnOf(QString::fromLatin1(field))); };
+    const auto cell = [this, row](const char* field) {
+        return grid()->cellText(row, gridColumnOf(QString::fromLatin1(field)));
+    };
     QString text = QStringLiteral("%1 %2, %3 %4 (%5)")
                        .arg(cell("ZEITPUNKT"), cell("BENUTZER"), cell("TABELLE"), cell("SCHLUESSEL"), cell("ART"));
     if (const QString changes = cell("SPALTEN"); !changes.isEmpty())
@@ -38,14 +40,14 @@ TSuMAenderungFrm::TSuMAenderungFrm(QWidget* parent)
 
 void registerAenderungWindows(CommandTable& table)
 {
-    for (const CommandKind kind : { CommandKind::Uebersicht, CommandKind::Bearbeiten }) {
-        table.add(kind, QStringLiteral("Änderungsprotokoll"), [](QWidget* parent, const SignedInUser& user, CommandKind) {
-            RecordContext& context = aenderungContext();
-            context.modus = 2; // to read only, whichever menu opened it
-            context.listePIDNR = user.BenutzerPIDNR;
-            context.listeAlle = user.RechtBenutzer;
-            TAenderungForm overview(parent);
-            modal::exec(overview);
-        });
-    }
+    const auto open = [](QWidget* parent, const SignedInUser& user, CommandKind) {
+        RecordContext& context = aenderungContext();
+        context.modus = 2; // to read only, whichever menu opened it
+        context.listePIDNR = user.BenutzerPIDNR;
+        context.listeAlle = user.RechtBenutzer;
+        TAenderungForm overview(parent);
+        modal::exec(overview);
+    };
+    for (const CommandKind kind : { CommandKind::Uebersicht, CommandKind::Bearbeiten })
+        table.add(kind, QStringLiteral("Änderungsprotokoll"), open);
 }
