@@ -197,7 +197,7 @@ struct DuplicateQuestion {
 struct PatientBinding {
     QString selectFrom;    // the select and its joins, up to "where"
     QString patientColumn; // "P.PIDNR"
-    QString deletedColumn; // "P.GELOESCHT"
+    QString deletedColumn; // "P.GELOESCHT"; empty: the table keeps no deleted rows
     bool allWithRight = false; // with the right every patient's records are listed at once
     // Without the right the list still sorts and searches: its search lists hold only the
     // shown patient's values.
@@ -206,6 +206,9 @@ struct PatientBinding {
     std::vector<std::pair<QString, QString>> aliases = {};
     // The date whose year a list of one year looks at; empty: the list has no such mode.
     QString yearColumn = {};
+    // Whether the list offers the patient list beside its buttons; a list of every
+    // patient's records at once may have no patient to choose.
+    bool offersPatients = true;
     bool isBound() const { return !selectFrom.isEmpty(); }
 };
 

@@ -128,11 +128,17 @@ ListStatement listStatement(const RecordType& type, const SearchCondition& condi
     ListStatement statement;
     const PatientBinding& binding = type.patientBinding;
     if (binding.isBound()) {
-        QString where = binding.deletedColumn + QStringLiteral("='N'");
+        QStringList parts;
         if (!scope.all) {
-            where = QStringLiteral("(%1 = ? and %2)").arg(binding.patientColumn, where);
+            parts << binding.patientColumn + QStringLiteral(" = ?");
             statement.values << db::Value(scope.pidnr.toLongLong());
         }
+        if (!binding.deletedColumn.isEmpty())
+            parts << binding.deletedColumn + QStringLiteral("='N'");
+        // A list that keeps no deleted rows and shows every patient's has no restriction.
+        QString where = parts.isEmpty() ? QStringLiteral("1=1") : parts.join(QStringLiteral(" and "));
+        if (parts.size() > 1)
+            where = QLatin1Char('(') + where + QLatin1Char(')');
         if (scope.year != 0 && !binding.yearColumn.isEmpty()) {
             where += QStringLiteral(" and extract(year from %1) = ?").arg(binding.yearColumn);
             statement.values << db::Value(scope.year);

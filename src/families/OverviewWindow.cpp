@@ -82,7 +82,7 @@ void OverviewWindow::buildWindow()
         m_sort->addItem(sort.label);
     bar->addWidget(m_sort);
     bar->addSpacing(4);
-    if (m_type.patientBinding.isBound()) {
+    if (m_type.patientBinding.isBound() && m_type.patientBinding.offersPatients) {
         // A row of its own: beside the buttons the bar would be wider than the screen.
         auto* patientRow = new QHBoxLayout;
         frame.rows->addLayout(patientRow);
@@ -151,13 +151,6 @@ void OverviewWindow::fillPatients()
     m_patients->setCurrentIndex(m_patients->count() > 0 ? qMax(chosen, 0) : -1);
     m_patients->setEnabled(m_context.listeAlle);
     connect(m_patients, &QComboBox::currentIndexChanged, this, &OverviewWindow::patientChosen);
-    if (!m_context.listeAlle && !m_type.patientBinding.searchesOwnRecords) {
-        // A user without the right sees and searches nothing but his own records.
-        m_sort->hide();
-        m_sortLabel->hide();
-        m_reload->hide();
-        m_search->hide();
-    }
 }
 
 void OverviewWindow::patientChosen()
@@ -173,6 +166,13 @@ void OverviewWindow::finishCreation()
     transactionOf(DataModules::current(), m_type.transaction).ensureActive();
     if (m_patients)
         fillPatients();
+    if (m_type.patientBinding.isBound() && !m_context.listeAlle && !m_type.patientBinding.searchesOwnRecords) {
+        // A user without the right sees and searches nothing but his own records.
+        m_sort->hide();
+        m_sortLabel->hide();
+        m_reload->hide();
+        m_search->hide();
+    }
     const bool review = m_mode == ListMode::Review;
     const QColor reviewColour = m_type.reviewColour ? look::fromTColor(*m_type.reviewColour) : look::reviewMode();
     look::paintBackground(m_panel, review ? reviewColour : look::editMode());

@@ -1,5 +1,6 @@
 #include "RecordWindows.h"
 
+#include "aenderung/AenderungWindows.h"
 #include "ansprechpartner/AnsprPartnWindows.h"
 #include "appointments/list/TTermin_AnsFrm.h"
 #include "appointments/planner/TTerminForm.h"
@@ -25,6 +26,7 @@
 
 void registerRecordWindows(CommandTable& table, const QString& programDir)
 {
+    registerAenderungWindows(table);
     registerAnsprPartnWindows(table);
     registerAppointmentPlanner(table);
     registerArzneiWindows(table);

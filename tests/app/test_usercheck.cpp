@@ -127,6 +127,8 @@ private slots:
 
     void failingQueryIsReported()
     {
+        // The change log's trigger reads every column; without it the column can go.
+        execute(QStringLiteral("drop trigger BENUTZER_AENDERUNG"));
         execute(QStringLiteral("alter table BENUTZER drop RKOSTEN"));
         m_db->transaction.commit();
         QCOMPARE(checkUser(m_db->transaction, QStringLiteral("salvoria"), QStringLiteral("salvoria"), mask).outcome,

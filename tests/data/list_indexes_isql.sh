@@ -10,13 +10,15 @@ run_script() {
     run_file "$DB_DIR/$1" "$2"
 }
 
-# Every index that is not a key's: name, table, direction, whether active, its columns.
+# Every index that is not a key's: name, table, direction, whether active, its columns. The
+# change log's come with its own upgrade script.
 indexes="select trim(I.RDB\$INDEX_NAME) || ' ' || trim(I.RDB\$RELATION_NAME) || ' ' || coalesce(I.RDB\$INDEX_TYPE, 0)
     || ' ' || coalesce(I.RDB\$INDEX_INACTIVE, 0) || ' ' || coalesce(I.RDB\$UNIQUE_FLAG, 0) || ' '
     || (select cast(list(trim(S.RDB\$FIELD_NAME), ',') as varchar(200)) from (select S.RDB\$FIELD_NAME
           from RDB\$INDEX_SEGMENTS S where S.RDB\$INDEX_NAME = I.RDB\$INDEX_NAME order by S.RDB\$FIELD_POSITION) S)
   from RDB\$INDICES I join RDB\$RELATIONS R on R.RDB\$RELATION_NAME = I.RDB\$RELATION_NAME
  where R.RDB\$SYSTEM_FLAG = 0 and I.RDB\$INDEX_NAME starting with 'IX_'
+   and I.RDB\$RELATION_NAME <> 'AENDERUNG'
  order by I.RDB\$INDEX_NAME;"
 doctors="select NAME from ARZT where GELOESCHT = 'N' order by NAME;"
 

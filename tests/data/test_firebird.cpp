@@ -37,7 +37,8 @@ private slots:
 
     void schemaHasAllTables()
     {
-        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0")), 38);
+        // The records' 38 tables and the change log.
+        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0")), 39);
     }
 
     void lookupSeedsArriveAsLatin1()

@@ -12,7 +12,8 @@
 #include <QtTest>
 
 // The restricted database user of db/create-program-user.sh on the Firebird server: it can do
-// all the program does with its data, and nothing to the database's structure.
+// all the program does with its data, nothing to the database's structure, and nothing to
+// the change log but read it.
 class TestProgramUser : public QObject {
     Q_OBJECT
 
@@ -59,7 +60,21 @@ private slots:
             added.execute();
             QVERIFY(added.next());
             QCOMPARE(added.integer(0), 1);
+            // Its writes reach the change log through the triggers, under its own name.
+            db::Query logged(transaction, QStringLiteral("select count(*) from AENDERUNG where BENUTZER = :N"));
+            logged.bind(QStringLiteral("N"), name);
+            logged.execute();
+            QVERIFY(logged.next());
+            QCOMPARE(logged.integer(0), 3);
             transaction.commit();
+        }
+        // The log is only read: no entry can be removed, altered or made up.
+        for (const char* write : { "delete from AENDERUNG", "update AENDERUNG set BENUTZER = 'jemand'",
+                                   "insert into AENDERUNG (AEIDNR, ZEITPUNKT, BENUTZER, TABELLE, ART) "
+                                   "values (0, current_timestamp, 'jemand', 'ARZT', 'Neu')" }) {
+            db::Transaction attempt(connection);
+            QVERIFY_THROWS_EXCEPTION(db::Error, db::Query(attempt, QString::fromLatin1(write)).execute());
+            attempt.rollback();
         }
         for (const char* ddl : { "create table FREMD (A integer)", "drop table LAND",
                                  "alter table BENUTZER add FREMD integer", "create user FREMD password 'x'" }) {

@@ -298,6 +298,8 @@ private slots:
         window.show();
         press(window, "Button1");
         QCOMPARE(pointsOf(window, "Temperatur im Mittel").size(), 2);
+        // The change log's trigger reads every column; without it the column can go.
+        m_world->execute(QStringLiteral("drop trigger MESSWERTE_AENDERUNG"));
         m_world->execute(QStringLiteral("alter table MESSWERTE drop TEMPERATUR"));
         press(window, "Button1");
         QCOMPARE(m_world->dialogs().messages(), QStringList { "Bei der Abfrage trat ein Fehler auf - ABBRUCH!" });

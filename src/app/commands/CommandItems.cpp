@@ -31,7 +31,7 @@ const QStringList& hilfsdaten()
         QStringLiteral("Informationsherkunft"), QStringLiteral("Körperbereich"), QStringLiteral("Land"),
         QStringLiteral("Literatur"),     QStringLiteral("Mehrwertsteuer"), QStringLiteral("Namenszusatz"),
         QStringLiteral("Postleitdaten"), QStringLiteral("Titel"),         QStringLiteral("Verpackungsart"),
-        QStringLiteral("Wirkstoff"),
+        QStringLiteral("Wirkstoff"),     QStringLiteral("Änderungsprotokoll"),
     };
     return items;
 }

@@ -42,6 +42,19 @@ void hashOldPasswords(db::Transaction& transaction, quint8 legacyMask)
     }
 }
 
+// From here on the change log names the signed-in user for every write of this run. Work
+// goes on when the database cannot be told: the log then names the database account.
+void announceProgramUser(db::Connection& connection, const QString& name)
+{
+    try {
+        connection.setProgramUser(name);
+    } catch (const db::Error& error) {
+        dialogs::message(nullptr, QStringLiteral("Das Änderungsprotokoll kann Ihre Änderungen nicht Ihrem Namen "
+                                                 "zuordnen, sondern nur dem Datenbankkonto. %1")
+                                      .arg(databaseFailureMessage(error)));
+    }
+}
+
 void rememberName(const QString& programDir, const QString& name)
 {
     try {
@@ -123,6 +136,7 @@ std::optional<Session> Startup::signIn()
         dialogs::message(nullptr, unknownUser);
         return std::nullopt;
     }
+    announceProgramUser(session.modules->module1().IBDatabase1, check.user.AnmeldeName);
     if (knownPassword) {
         TKennwortAendernForm change(session.modules->module1().IBTransaction1, settings.kennwortMaske());
         if (modal::exec(change) != QDialog::Accepted) {

@@ -2,6 +2,8 @@
 
 #include "DbError.h"
 #include "Latin1.h"
+#include "Query.h"
+#include "Transaction.h"
 
 namespace db {
 namespace {
@@ -73,6 +75,29 @@ void Connection::ensureAttached()
     attach(Mode::Attach);
     m_lost = false;
     ++m_generation;
+    announceProgramUser();
+}
+
+void Connection::setProgramUser(const QString& name)
+{
+    m_programUser = name;
+    announceProgramUser();
+}
+
+void Connection::announceProgramUser()
+{
+    if (m_programUser.isEmpty())
+        return;
+    // A context variable of the attachment: gone with it, and seen by no other client.
+    Transaction transaction(*this);
+    transaction.start();
+    Query announce(transaction, QStringLiteral("select rdb$set_context('USER_SESSION', 'PROGRAMMBENUTZER', "
+                                               "cast(:NAME as varchar(63))) from rdb$database"));
+    announce.bind(QStringLiteral("NAME"), m_programUser);
+    announce.execute();
+    announce.next();
+    announce.close();
+    transaction.commit();
 }
 
 Connection::~Connection()

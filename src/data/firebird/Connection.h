@@ -41,6 +41,11 @@ public:
     void ensureAttached();
     int generation() const { return m_generation; }
 
+    // The program user the database's change log names for this attachment's writes
+    // instead of the database account; told the database at once and again after every
+    // new attachment.
+    void setProgramUser(const QString& name);
+
     Connection(Connection&& other) noexcept = default;
 
 private:
@@ -48,6 +53,7 @@ private:
     Connection(const ConnectionParams& params, Mode mode);
 
     void attach(Mode mode);
+    void announceProgramUser();
 
     ConnectionParams m_params;
     Location m_location;
@@ -55,6 +61,7 @@ private:
     fb::Ref<Firebird::IAttachment> m_attachment;
     int m_generation = 0;
     bool m_lost = false;
+    QString m_programUser;
 };
 
 } // namespace db

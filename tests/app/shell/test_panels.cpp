@@ -101,7 +101,7 @@ private slots:
                                   "Benutzer", "Briefanrede", "Diagnose", "Einheiten", "Facharzt", "Fachgebiet",
                                   "Funktion", "Geräte", "Info-Herkunft=Informationsherkunft", "Land", "Literatur",
                                   "MWSt-Sätze=Mehrwertsteuer", "Namenszusatz", "Postleitdaten", "Titel",
-                                  "Verpackungsart", "Wirkstoff", "Körperbereich" };
+                                  "Verpackungsart", "Wirkstoff", "Änderungsprotokoll", "Körperbereich" };
         QTest::newRow("Neuer Eintrag") << "BitBtn1" << "POPUP_NEUFrm" << CommandKind::Neu << neu;
         QTest::newRow("Eintrag bearbeiten") << "BitBtn2" << "POPUP_EDITFrm" << CommandKind::Bearbeiten << lists;
         QTest::newRow("Übersicht") << "BitBtn3" << "Popup_ReviewFrm" << CommandKind::Uebersicht << lists;

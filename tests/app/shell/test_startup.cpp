@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using db::Query;
 using shelltest::control;
 using shelltest::ProgramFolder;
 
@@ -290,6 +291,46 @@ private slots:
         QCOMPARE(third->opened(), QStringList { "TLoginSVForm" });
     }
 
+    // From the sign-in on, the change log names the program user, not the database account;
+    // a changed password shows in it as changed, never with the password or its hash.
+    void changesAreLoggedUnderTheSignedInUserAndPasswordsNever()
+    {
+        testsupport::TestDatabase database;
+        const QString oldHash = storedPassword(database, QStringLiteral("salvoria"));
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+        modal->then(typeNewPassword(QStringLiteral("Neu!2024"), QStringLiteral("Neu!2024")));
+
+        std::optional<Session> session = Startup(m_folder->path()).signIn();
+        QVERIFY(session.has_value());
+        db::Transaction& transaction = session->modules->module1().IBTransaction1;
+        Query(transaction, QStringLiteral("insert into ARZT (NAME) values ('Kern')")).execute();
+        transaction.commitRetaining();
+        session.reset();
+        const QString newHash = storedPassword(database, QStringLiteral("salvoria"));
+        QVERIFY(isPasswordHash(newHash) && newHash != oldHash);
+
+        db::Connection connection(database.params());
+        db::Transaction reading(connection);
+        Query log(reading, QStringLiteral("select TABELLE, SCHLUESSEL, ART, BENUTZER, PIDNR, SPALTEN from AENDERUNG "
+                                          "order by AEIDNR"));
+        log.execute();
+        QStringList entries;
+        while (log.next()) {
+            QStringList values;
+            for (int i = 0; i < log.columnCount(); ++i)
+                values << log.text(i);
+            const QString entry = values.join(QLatin1Char('|'));
+            for (const QString& secret : { oldHash, newHash, QStringLiteral("Neu!2024") })
+                QVERIFY2(!entry.contains(secret), qPrintable(entry));
+            entries << entry;
+        }
+        QCOMPARE(entries, (QStringList { QStringLiteral("BENUTZER|salvoria|Geändert|salvoria|1|PASSWORT: geändert"),
+                                         QStringLiteral("ARZT|1|Neu|salvoria||") }));
+    }
+
     void unsuitableNewPasswordIsRefusedAndAskedAgain_data()
     {
         QTest::addColumn<QString>("password");
@@ -393,6 +434,9 @@ private slots:
         {
             db::Connection connection(database.params());
             db::Transaction transaction(connection);
+            // The change log's trigger reads every column; without it the column can go.
+            db::Query(transaction, QStringLiteral("drop trigger BENUTZER_AENDERUNG")).execute();
+            transaction.commit();
             db::Query(transaction, QStringLiteral("alter table BENUTZER drop RPLANUNG")).execute();
             transaction.commit();
         }
