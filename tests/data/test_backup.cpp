@@ -88,7 +88,7 @@ private slots:
     void backupReportsEveryTableAsItGoes()
     {
         const QStringList tables = backuptest::userTables(m_original.transaction);
-        QCOMPARE(tables.size(), 38);
+        QCOMPARE(tables.size(), 39);
         for (const QString& table : tables) {
             const QRegularExpression written(QStringLiteral("writing data for table %1\\s*$").arg(table));
             QVERIFY2(std::any_of(m_backupLines.cbegin(), m_backupLines.cend(),
@@ -104,7 +104,7 @@ private slots:
         const RestoreOutcome outcome = restoreDatabase(embedded(target), m_backupFile,
                                                        [&](const QString& line) { lines << line; });
         QCOMPARE(outcome.database, target);
-        QCOMPARE(outcome.tables, 38);
+        QCOMPARE(outcome.tables, 39);
         QVERIFY(!lines.isEmpty());
 
         const QMap<QString, QStringList> original = backuptest::tableContents(m_original.transaction);

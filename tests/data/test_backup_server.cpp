@@ -34,7 +34,7 @@ private slots:
         const QString restoredFile = serverFile(QStringLiteral(".fdb"));
         target.location = host() + restoredFile;
         const RestoreOutcome restore = restoreDatabase(target, backupFile);
-        QCOMPARE(restore.tables, 38);
+        QCOMPARE(restore.tables, 39);
 
         const QMap<QString, QStringList> original = backuptest::tableContents(transaction);
         {

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(offeredBackup, backup);
         QCOMPARE(dialogs->questions().size(), 1);
         QVERIFY2(dialogs->questions().first().startsWith(
-                     QStringLiteral("Die Datensicherung wurde in die neue Datenbank %1 zurückgespielt und geprüft (38 Tabellen")
+                     QStringLiteral("Die Datensicherung wurde in die neue Datenbank %1 zurückgespielt und geprüft (39 Tabellen")
                          .arg(target)),
                  qPrintable(dialogs->questions().first()));
         QCOMPARE(m_folder->iniValue(QStringLiteral("PFAD"), QStringLiteral("IBPfad")),
