@@ -8,6 +8,7 @@
 #include "data/firebird/DbError.h"
 #include "families/CommandTable.h"
 #include "families/FieldControls.h"
+#include "widgets/Named.h"
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
@@ -24,14 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon)
 {

@@ -6,6 +6,7 @@
 #include "MeasurementReading.h"
 #include "data/firebird/DbError.h"
 #include "families/FieldControls.h"
+#include "widgets/Named.h"
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
@@ -38,14 +39,6 @@ constexpr int panelColour = 11188550; // RGB(70,185,170)
 const QColor backWall(128, 255, 255);
 constexpr int yearsBack = 50;
 const QSize printedSize(960, 580);
-
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text)
 {

@@ -2,6 +2,7 @@
 
 #include "ChartPicture.h"
 #include "data/DataModules.h"
+#include "families/ListFrame.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
 
@@ -22,17 +23,6 @@ namespace {
 
 const QSize printedSize(1100, 640);
 const QColor silver(192, 192, 192);
-
-QToolButton* speedButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setIconSize(QSize(28, 28));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    return button;
-}
 
 // Top to bottom, from a light tint to the full colour.
 QBrush barBrush(const QColor& colour)
@@ -77,8 +67,8 @@ TKostenGrafikForm::TKostenGrafikForm(int year, const SignedInUser& user, QWidget
     top->setObjectName(QStringLiteral("Panel1"));
     look::paintBackground(top, look::editMode());
     auto* bar = new QHBoxLayout(top);
-    QToolButton* close = speedButton(top, "SpeedButton1", QStyle::SP_DialogCloseButton, QStringLiteral("Fenster schließen"));
-    QToolButton* print = speedButton(top, "SpeedButton2", QStyle::SP_FileDialogDetailedView, QStringLiteral("Drucken der Grafik"));
+    QToolButton* close = makeToolButton("SpeedButton1", QStringLiteral("Fenster schließen"), QStyle::SP_DialogCloseButton, top);
+    QToolButton* print = makeToolButton("SpeedButton2", QStringLiteral("Drucken der Grafik"), QStyle::SP_FileDialogDetailedView, top);
     bar->addWidget(close);
     bar->addWidget(print);
     bar->addStretch();

@@ -2,6 +2,7 @@
 
 #include "core/types/EreignisType.h"
 #include "families/FieldControls.h"
+#include "widgets/Named.h"
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Look.h"
@@ -17,14 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 const QDate firstVon(1990, 1, 1);
 const QDate emptyVon(1900, 1, 1);
