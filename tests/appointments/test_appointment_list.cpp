@@ -68,8 +68,8 @@ private slots:
         Clock::setFixed(QDateTime(today, QTime(10, 0)));
         m_world = std::make_unique<DoctorWorld>();
         m_folder = std::make_unique<ProgramFolder>();
-        m_anna = patient("Albers", "Anna");
-        m_bernd = patient("Brandt", "Bernd");
+        m_anna = m_world->insertPatient("Albers", "Anna");
+        m_bernd = m_world->insertPatient("Brandt", "Bernd");
     }
     void cleanup()
     {
@@ -436,12 +436,6 @@ private slots:
     }
 
 private:
-    int patient(const char* name, const char* vorname)
-    {
-        return m_world->insert(QStringLiteral("PATIENT"), QStringLiteral("PIDNR"),
-                               { { "NAME", name }, { "VORNAME", vorname } });
-    }
-
     void appointment(int pidnr, const QDateTime& begin, const QDateTime& end, const char* subject,
                      const char* description, int image, const char* geloescht = "N")
     {

@@ -53,12 +53,6 @@ class TestPlannerWindow : public QObject {
     int m_anna = 0;
     int m_bernd = 0;
 
-    int patient(const char* name, const char* vorname)
-    {
-        return m_world->insert(QStringLiteral("PATIENT"), QStringLiteral("PIDNR"),
-                               { { "NAME", name }, { "VORNAME", vorname }, { "GELOESCHT", "N" } });
-    }
-
     QString appointment(int pidnr, const char* subject, const QDateTime& begin, const QDateTime& end, int picture = 0)
     {
         appointments::Appointment row;
@@ -109,8 +103,8 @@ private slots:
     {
         Clock::setFixed(at(sunday, 9));
         m_world = std::make_unique<DoctorWorld>();
-        m_anna = patient("Albers", "Anna");
-        m_bernd = patient("Brandt", "Bernd");
+        m_anna = m_world->insertPatient("Albers", "Anna");
+        m_bernd = m_world->insertPatient("Brandt", "Bernd");
     }
 
     void cleanup()

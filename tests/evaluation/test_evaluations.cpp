@@ -69,8 +69,8 @@ private slots:
     {
         Clock::setFixed(QDateTime(today, QTime(9, 0)));
         m_world = std::make_unique<DoctorWorld>();
-        m_anna = patient("Albers", "Anna");
-        m_bernd = patient("Brandt", "Bernd");
+        m_anna = m_world->insertPatient("Albers", "Anna");
+        m_bernd = m_world->insertPatient("Brandt", "Bernd");
         kostenContext().listeJahr = 0;
     }
     void cleanup()
@@ -399,12 +399,6 @@ private slots:
     }
 
 private:
-    int patient(const char* name, const char* vorname)
-    {
-        return m_world->insert(QStringLiteral("PATIENT"), QStringLiteral("PIDNR"),
-                               { { "NAME", name }, { "VORNAME", vorname }, { "GELOESCHT", "N" } });
-    }
-
     int event(int pidnr, const char* name, const QDate& begin, const QDate& end, const char* deleted = "N",
               DoctorWorld::Columns more = {})
     {
@@ -434,8 +428,7 @@ private:
     QList<QStringList> reportedRows(const Gesundheitsreport& report, const QStringList& fields)
     {
         db::Query rows(transactionOf(DataModules::current(), TransactionOwner::Module4), report.sql.sql);
-        for (int i = 0; i < report.sql.values.size(); ++i)
-            rows.bind(i, report.sql.values.at(i));
+        rows.bindAll(report.sql.values);
         rows.execute();
         QList<QStringList> read;
         while (rows.next()) {

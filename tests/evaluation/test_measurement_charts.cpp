@@ -91,8 +91,8 @@ private slots:
     {
         Clock::setFixed(QDateTime(today, QTime(9, 0)));
         m_world = std::make_unique<DoctorWorld>();
-        m_anna = patient("Albers", "Anna");
-        m_bernd = patient("Brandt", "Bernd");
+        m_anna = m_world->insertPatient("Albers", "Anna");
+        m_bernd = m_world->insertPatient("Brandt", "Bernd");
         chartInputs(QString::number(m_anna), true);
     }
     void cleanup()
@@ -461,12 +461,6 @@ private slots:
     }
 
 private:
-    int patient(const char* name, const char* vorname)
-    {
-        return m_world->insert(QStringLiteral("PATIENT"), QStringLiteral("PIDNR"),
-                               { { "NAME", name }, { "VORNAME", vorname }, { "GELOESCHT", "N" } });
-    }
-
     void measure(int pidnr, const QDate& date, const char* time, DoctorWorld::Columns columns)
     {
         columns.push_back({ "PIDNR", pidnr });

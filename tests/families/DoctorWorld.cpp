@@ -62,6 +62,12 @@ int DoctorWorld::insertDoctor(const Columns& columns)
     return insert(QStringLiteral("ARZT"), QStringLiteral("AIDNR"), columns);
 }
 
+int DoctorWorld::insertPatient(const char* name, const char* vorname)
+{
+    return insert(QStringLiteral("PATIENT"), QStringLiteral("PIDNR"),
+                  { { "NAME", QString::fromUtf8(name) }, { "VORNAME", QString::fromUtf8(vorname) }, { "GELOESCHT", "N" } });
+}
+
 QHash<QString, QString> DoctorWorld::row(const QString& table, const QString& key, int id)
 {
     db::Query query(scratch(), QStringLiteral("select * from %1 where %2 = :ID").arg(table, key));

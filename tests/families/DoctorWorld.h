@@ -43,6 +43,8 @@ public:
     int insert(const QString& table, const QString& key, const Columns& columns);
     // A doctor not deleted, with the given columns.
     int insertDoctor(const Columns& columns);
+    // A patient who is not deleted; returns his number.
+    int insertPatient(const char* name, const char* vorname);
     void execute(const QString& sql, const Columns& bindings = {});
 
     // Every column of the row as text (NULL as a null QString).

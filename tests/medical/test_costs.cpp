@@ -50,8 +50,8 @@ private slots:
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
         resetContext(kostenContext(), 0);
         kostenContext().listeJahr = 0;
-        m_berg = patient("Berg", "Anna");
-        m_dorn = patient("Dorn", "Carl");
+        m_berg = m_world->insertPatient("Berg", "Anna");
+        m_dorn = m_world->insertPatient("Dorn", "Carl");
     }
     void cleanup()
     {
@@ -276,10 +276,6 @@ private slots:
     }
 
 private:
-    int patient(const char* name, const char* vorname)
-    {
-        return m_world->insert("PATIENT", "PIDNR", { { "NAME", name }, { "VORNAME", vorname }, { "GELOESCHT", "N" } });
-    }
     int cost(int pidnr, const QDate& invoice, qint64 betrag, qint64 erstattung, const char* von,
              DoctorWorld::Columns more = {}, const char* deleted = "N")
     {

@@ -49,8 +49,8 @@ private slots:
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
         resetContext(ereignisContext(), 0);
         ereignisInputs() = {};
-        m_berg = patient("Berg", "Anna");
-        m_dorn = patient("Dorn", "Carl");
+        m_berg = m_world->insertPatient("Berg", "Anna");
+        m_dorn = m_world->insertPatient("Dorn", "Carl");
         m_huber = m_world->insertDoctor({ { "TITEL", "Dr." }, { "NAME", "Huber" }, { "VORNAME", "Hans" },
                                           { "PLZ", "80331" }, { "ORT", "München" } });
         m_keller = m_world->insertDoctor({ { "NAME", "Keller" }, { "VORNAME", "Karin" }, { "PLZ", "12345" },
@@ -202,7 +202,7 @@ private slots:
         setEditText(*editor, "ComboBox1", "Hexenschuss");
         int added = 0;
         if (right)
-            m_world->modal()->then([this, &added](QDialog&) { added = patient("Adler", "Eva"); });
+            m_world->modal()->then([this, &added](QDialog&) { added = m_world->insertPatient("Adler", "Eva"); });
         press(*editor, "SpeedButton2");
         if (right) {
             QCOMPARE(m_world->modal()->opened(), QStringList { "TPatientNeuForm" });
@@ -501,11 +501,6 @@ private slots:
     }
 
 private:
-    int patient(const char* name, const char* vorname)
-    {
-        return m_world->insert("PATIENT", "PIDNR",
-                               { { "NAME", name }, { "VORNAME", vorname }, { "GELOESCHT", "N" } });
-    }
     int medication(const char* name, const char* homeRemedy)
     {
         return m_world->insert("ARZNEI", "ANIDNR",

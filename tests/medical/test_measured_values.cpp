@@ -31,8 +31,8 @@ private slots:
         m_world = std::make_unique<DoctorWorld>();
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
         resetContext(messwerteContext(), 0);
-        m_berg = patient("Berg", "Anna");
-        m_dorn = patient("Dorn", "Carl");
+        m_berg = m_world->insertPatient("Berg", "Anna");
+        m_dorn = m_world->insertPatient("Dorn", "Carl");
     }
     void cleanup()
     {
@@ -303,10 +303,6 @@ private slots:
     }
 
 private:
-    int patient(const char* name, const char* vorname)
-    {
-        return m_world->insert("PATIENT", "PIDNR", { { "NAME", name }, { "VORNAME", vorname }, { "GELOESCHT", "N" } });
-    }
     int set(int pidnr, const QDate& day, const QTime& time, DoctorWorld::Columns values, const char* deleted = "N")
     {
         DoctorWorld::Columns columns { { "PIDNR", pidnr }, { "DATUM", day }, { "ZEIT", time }, { "GELOESCHT", deleted } };
