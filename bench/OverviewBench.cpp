@@ -62,8 +62,7 @@ Opened openOverview(QApplication& app, const OverviewBench& bench)
 qint64 fetchRows(db::Transaction& transaction, const RecordType& type, const ListStatement& list, int rows)
 {
     db::Query query(transaction, list.sql);
-    for (int i = 0; i < list.values.size(); ++i)
-        query.bind(i, list.values.at(i));
+    query.bindAll(list.values);
     query.execute();
     std::vector<int> indexes;
     for (const GridColumn& column : type.grid)

@@ -61,8 +61,7 @@ bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::
         if (restricted) {
             query.bind(0, onlyPatient->toLongLong());
         } else {
-            for (int i = 0; i < source.values.size(); ++i)
-                query.bind(i, source.values.at(i));
+            query.bindAll(source.values);
         }
         query.execute();
         while (query.next()) {

@@ -217,8 +217,7 @@ bool OverviewWindow::load(const ListStatement& statement)
     try {
         auto query = std::make_unique<db::Query>(transactionOf(DataModules::current(), m_type.transaction),
                                                  statement.sql);
-        for (int i = 0; i < statement.values.size(); ++i)
-            query->bind(i, statement.values.at(i));
+        query->bindAll(statement.values);
         query->execute();
         const std::vector<db::Value> sums = columnSums(*query, statement.values, m_type.grid);
         m_grid->setQuery(std::move(query));

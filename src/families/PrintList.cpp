@@ -11,8 +11,7 @@ report::QueryRowSource statementRows(db::Transaction& transaction, const ListSta
 {
     return report::QueryRowSource([&transaction, statement] {
         auto query = std::make_unique<db::Query>(transaction, statement.sql);
-        for (int i = 0; i < statement.values.size(); ++i)
-            query->bind(i, statement.values.at(i));
+        query->bindAll(statement.values);
         query->execute();
         return query;
     });

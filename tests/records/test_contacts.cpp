@@ -537,8 +537,7 @@ private:
         db::Transaction& scratch = DataModules::current().module3().IBTransaction1;
         db::Query query(scratch, QStringLiteral("insert into ANSPRECHPARTNER (%1) values (%2)")
                                      .arg(names.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", "))));
-        for (int i = 0; i < values.size(); ++i)
-            query.bind(i, values.at(i));
+        query.bindAll(values);
         query.execute();
         scratch.commitRetaining();
         return m_world->count(QStringLiteral("select max(ASPIDNR) from ANSPRECHPARTNER"));

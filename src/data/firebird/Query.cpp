@@ -171,6 +171,13 @@ Query& Query::bind(const QString& name, const Value& value)
     return *this;
 }
 
+Query& Query::bindAll(const QList<Value>& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        bind(i, values.at(i));
+    return *this;
+}
+
 Query& Query::bind(int position, const Value& value)
 {
     if (position < 0 || position >= int(m_bindings.size()))

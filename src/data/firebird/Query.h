@@ -4,6 +4,7 @@
 #include "Value.h"
 
 #include <QHash>
+#include <QList>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     // Binds every position that carries this name (case-insensitive).
     Query& bind(const QString& name, const Value& value);
     Query& bind(int position, const Value& value);
+    // Binds the values to the positions from the first on, in order.
+    Query& bindAll(const QList<Value>& values);
 
     // Runs the statement; a select opens its cursor before the first row.
     void execute();

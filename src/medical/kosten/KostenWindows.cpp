@@ -74,8 +74,7 @@ report::ReportModel TPRN_KostenListeForm::model() const
     report::ReportModel made = list.build();
 
     db::Query rows(transactionOf(DataModules::current(), kostenType().transaction), m_statement.sql);
-    for (int i = 0; i < m_statement.values.size(); ++i)
-        rows.bind(i, m_statement.values.at(i));
+    rows.bindAll(m_statement.values);
     rows.execute();
     const std::vector<db::Value> sums = columnSums(rows, m_statement.values, kostenType().grid);
     rows.close();

@@ -50,8 +50,7 @@ std::vector<db::Value> columnSums(const db::Query& list, const QList<db::Value>&
     db::Query aggregate(list.transaction(), QStringLiteral("select %1 from (%2) LISTE (%3)")
                                                 .arg(sums.join(QStringLiteral(", ")), unordered(list.sql()),
                                                      names.join(QStringLiteral(", "))));
-    for (int i = 0; i < values.size(); ++i)
-        aggregate.bind(i, values.at(i));
+    aggregate.bindAll(values);
     aggregate.execute();
     std::vector<db::Value> footer(columns.size());
     if (!aggregate.next())

@@ -24,8 +24,7 @@ public:
     void start()
     {
         m_query = std::make_unique<db::Query>(*m_list.transaction, m_list.statement.sql);
-        for (int i = 0; i < m_list.statement.values.size(); ++i)
-            m_query->bind(i, m_list.statement.values.at(i));
+        m_query->bindAll(m_list.statement.values);
         m_query->execute();
         m_indexes.clear();
         for (const GridColumn& column : m_columns) {
