@@ -11,14 +11,13 @@
 #include "data/firebird/DbError.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QUuid>
 
 namespace {
 
@@ -131,29 +130,38 @@ int main(int argc, char* argv[])
         print(out, QStringLiteral("embedded database file"), QStringLiteral("gbak -b FILE"),
               measure(rounds, embedded, local.path(), gbak, { QStringLiteral("-b"), embedded.location }));
 
-        // The server writes its backups itself: a folder its own user can write.
-        const QString serverFolder = QStringLiteral("/tmp/salvoria-bench-backup-")
-            + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        QDir().mkpath(serverFolder);
-        QFile::setPermissions(serverFolder, QFileDevice::Permissions(0x7777));
+        // A server of the benchmark's own, as the tests start it; the machine's service is left alone.
+        QTemporaryDir serverDir;
+        const auto control = [&](const char* command) {
+            return QProcess::execute(QStringLiteral("bash"), { QStringLiteral(SALVORIA_TEST_SERVER_SCRIPT),
+                                                               QString::fromLatin1(command), serverDir.path() });
+        };
+        if (control("start") != 0)
+            throw std::runtime_error("the benchmark's Firebird server did not start");
+        const auto stopServer = qScopeGuard([&] { control("stop"); });
+        const auto read = [&](const char* name) {
+            QFile file(serverDir.filePath(QString::fromLatin1(name)));
+            file.open(QIODevice::ReadOnly);
+            return QString::fromUtf8(file.readAll()).trimmed();
+        };
+        const QString host = QStringLiteral("localhost/") + read("port");
+        const QString serverFolder = serverDir.filePath(QStringLiteral("databases"));
         const QString serverFile = serverFolder + QStringLiteral("/gb.fdb");
-        const db::ConnectionParams server { QStringLiteral("localhost:") + serverFile, QStringLiteral("SYSDBA"),
-                                            qEnvironmentVariable("SALVORIA_TEST_FB_PASSWORD", QStringLiteral("masterkey")) };
+        const db::ConnectionParams server { host + u':' + serverFile, QStringLiteral("SYSDBA"), read("password") };
         db::createDatabase(server);
         {
             db::Connection connection(server);
             fillMeasuredValues(connection);
         }
         const QStringList account { QStringLiteral("-user"), server.user, QStringLiteral("-password"), server.password };
-        print(out, QStringLiteral("database on the local server"), QStringLiteral("gbak -b -se localhost:service_mgr"),
+        print(out, QStringLiteral("database on the local server"), QStringLiteral("gbak -b -se localhost/PORT:service_mgr"),
               measure(rounds, server, serverFolder, gbak,
-                      QStringList { QStringLiteral("-b"), QStringLiteral("-se"), QStringLiteral("localhost:service_mgr"),
+                      QStringList { QStringLiteral("-b"), QStringLiteral("-se"), host + QStringLiteral(":service_mgr"),
                                     serverFile } + account));
         print(out, QStringLiteral("database on the local server, gbak through the network protocol"),
-              QStringLiteral("gbak -b localhost:FILE"),
+              QStringLiteral("gbak -b localhost/PORT:FILE"),
               measure(rounds, server, serverFolder, gbak, QStringList { QStringLiteral("-b"), server.location } + account));
         db::Connection(server).dropDatabase();
-        QDir(serverFolder).removeRecursively();
     } catch (const db::Error& error) {
         out << "failed: " << error.message() << "\n";
         return 1;

@@ -2,8 +2,9 @@
 # Sets up Salvoria on a Debian 12 machine and builds it.
 #   tools/setup.sh run    build, install the program into its own folder (SALVORIA_HOME, by default
 #                         ~/Salvoria), create the database there once, start the program
-#   tools/setup.sh test   build, start the Firebird server, run every test
-# Runs as root, or as a normal user with sudo for the package installation.
+#   tools/setup.sh test   build, run every test (they start a Firebird server of their own)
+# Runs as root, or as a normal user with sudo. Everything that needs root is done before the
+# build, so an unattended first run never stops half an hour later to ask for a password.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -27,31 +28,41 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return
     export DEBIAN_FRONTEND=noninteractive
-    # The server asks for its administrator password on first install; the tests use this one.
-    echo "firebird3.0-server shared/firebird/sysdba_password/first_install password masterkey" \
-        | as_root debconf-set-selections
+    # Without a terminal the server package makes up a random administrator password of its own;
+    # neither the program nor the tests use the machine's server.
     as_root apt-get update -q
     as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# build [TARGET...]: the whole tree, or only the targets named.
 build() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build "$BUILD" -j "$(nproc)"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$BUILD" -j "$(nproc)" "${targets[@]}"
 }
 
 # The embedded database keeps its lock files in /tmp/firebird, which only the group firebird
-# may write. A normal user joins the group once; until the next login sg grants it.
+# may write. A normal user joins the group once (before the build, see above); until the next
+# login sg grants it.
+join_firebird_group() {
+    if [ "$(id -u)" -ne 0 ] && ! id -nG "$USER" | grep -qw firebird; then
+        as_root usermod -aG firebird "$USER"
+    fi
+}
+
 with_firebird_group() {
     if [ "$(id -u)" -eq 0 ] || id -nG | grep -qw firebird; then
         "$@"
     else
-        id -nG "$USER" | grep -qw firebird || as_root usermod -aG firebird "$USER"
         sg firebird -c "$(printf '%q ' "$@")"
     fi
 }
 
 install_program() {
     mkdir -p "$PROGRAM_DIR"
+    # The family's health records: for the owner only, whatever the home folder allows.
+    chmod 700 "$PROGRAM_DIR"
     # Program files are replaced; the database and the settings files are never touched.
     cp -f "$BUILD/bin/salvoria" "$BUILD/bin/salvoria-createdb" "$BUILD/bin/salvoria-upgrade-passwords" \
         "$PROGRAM_DIR/"
@@ -70,45 +81,17 @@ install_program() {
     fi
 }
 
-start_server() {
-    # The server fails silently when localhost does not resolve.
-    getent hosts localhost >/dev/null || echo "127.0.0.1 localhost" | as_root tee -a /etc/hosts >/dev/null
-    as_root service firebird3.0 start >/dev/null
-    for _ in $(seq 1 50); do
-        (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null && return
-        sleep 0.2
-    done
-    echo "Der Firebird-Server antwortet nicht auf Port 3050." >&2
-    exit 1
-}
-
-# A server on port 3050 that is not the one set up here (another password) must stop the
-# tests at once, not let them run against a stranger.
-check_server_account() {
-    local folder=/tmp/salvoria-server-tests
-    mkdir -p "$folder" && chmod 1777 "$folder"
-    local probe="$folder/probe-$$.fdb"
-    if ! printf "create database 'localhost:%s' user '%s' password '%s';\ndrop database;\n" "$probe" \
-            "${SALVORIA_TEST_FB_USER:-SYSDBA}" "${SALVORIA_TEST_FB_PASSWORD:-masterkey}" \
-            | isql-fb -q -b >/dev/null 2>&1; then
-        echo "Der Firebird-Server auf Port 3050 nimmt das Testkonto nicht an (SALVORIA_TEST_FB_USER," \
-             "SALVORIA_TEST_FB_PASSWORD, sonst SYSDBA/masterkey). Läuft dort ein anderer Server?" >&2
-        exit 1
-    fi
-}
-
 case "${1:-}" in
 run)
     install_packages
-    build
+    join_firebird_group
+    build salvoria salvoria-createdb salvoria-upgrade-passwords
     install_program
     with_firebird_group "$PROGRAM_DIR/salvoria"
     ;;
 test)
     install_packages
     build
-    start_server
-    check_server_account
     cd "$BUILD"
     ctest --output-on-failure -j "$(nproc)"
     ;;

@@ -34,7 +34,7 @@ private slots:
         const QString restoredFile = serverFile(QStringLiteral(".fdb"));
         target.location = host() + restoredFile;
         const RestoreOutcome restore = restoreDatabase(target, backupFile);
-        QCOMPARE(restore.tables, 39);
+        QCOMPARE(restore.tables, 40);
 
         const QMap<QString, QStringList> original = backuptest::tableContents(transaction);
         {
@@ -102,10 +102,10 @@ private slots:
     }
 
 private:
-    static QString host() { return qEnvironmentVariable("SALVORIA_TEST_FB_HOST", QStringLiteral("localhost")) + u':'; }
+    static QString host() { return testsupport::testserver::prefix(); }
     static QString serverFile(const QString& suffix)
     {
-        return QStringLiteral("/tmp/salvoria-server-tests/") + QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix;
+        return testsupport::testserver::folder() + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix;
     }
 
     QStringList m_leftovers;

@@ -15,24 +15,6 @@ class TestFirebirdServer : public QObject {
     Q_OBJECT
 
 private slots:
-    void aServerThatRefusesTheTestAccountStopsTheTest()
-    {
-        // Another Firebird on the port, with another password: no test may run against it.
-        const QByteArray kept = qgetenv("SALVORIA_TEST_FB_PASSWORD");
-        qputenv("SALVORIA_TEST_FB_PASSWORD", "not-the-test-password");
-        QString refusal;
-        try {
-            testsupport::ServerDatabase stranger;
-        } catch (const std::runtime_error& error) {
-            refusal = QString::fromStdString(error.what());
-        }
-        if (kept.isEmpty())
-            qunsetenv("SALVORIA_TEST_FB_PASSWORD");
-        else
-            qputenv("SALVORIA_TEST_FB_PASSWORD", kept);
-        QVERIFY2(refusal.contains(QStringLiteral("refused the test account SYSDBA")), qPrintable(refusal));
-    }
-
     void secondWriterFailsAtOnceWithLockConflict()
     {
         testsupport::ServerDatabase database;

@@ -9,17 +9,10 @@
 #include "records/arzt/ArztWindows.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QThread>
 #include <QtTest>
 
 namespace {
-
-bool service(const char* action)
-{
-    return QProcess::execute(QStringLiteral("service"), { QStringLiteral("firebird3.0"), QString::fromLatin1(action) })
-        == 0;
-}
 
 // Waits, bounded, until the server takes attachments again.
 bool serverAnswers(const db::ConnectionParams& params)
@@ -37,15 +30,16 @@ bool serverAnswers(const db::ConnectionParams& params)
 
 } // namespace
 
-// The server goes away while an editor holds typed input, and comes back.
+// The server goes away while an editor holds typed input, and comes back: the tests' own
+// server, stopped and started again; the machine's Firebird service is never touched.
 class TestEditorReconnect : public QObject {
     Q_OBJECT
 
 private slots:
     void cleanup()
     {
-        // Whatever happened, the other server tests find the server running.
-        service("start");
+        // Whatever happened, the other server tests find the test server running.
+        testsupport::testserver::start();
     }
 
     void aSaveAfterTheServerCameBackStoresTheInput()
@@ -58,14 +52,14 @@ private slots:
         TArztNeuForm editor;
         editor.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Wiederda"));
 
-        QVERIFY(service("stop"));
+        testsupport::testserver::stop();
         dialogs->answerYes();
         editor.save();
         QVERIFY2(dialogs->lastMessage().contains(connectionLostMessage()), qPrintable(dialogs->lastMessage()));
         QVERIFY(!dialogs->messages().contains(QStringLiteral("Die Daten wurden erfolgreich gespeichert!")));
         QCOMPARE(editor.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Wiederda"));
 
-        QVERIFY(service("start"));
+        testsupport::testserver::start();
         QVERIFY(serverAnswers(database.params()));
         dialogs->answerYes();
         dialogs->answerNo();

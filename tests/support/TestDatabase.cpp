@@ -1,13 +1,11 @@
 #include "TestDatabase.h"
 
 #include "data/firebird/DatabaseCreator.h"
-#include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 
-#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QUuid>
-#include <ibase.h>
 #include <stdexcept>
 
 namespace testsupport {
@@ -22,12 +20,6 @@ const QString& templateDatabase()
         return file;
     }();
     return path;
-}
-
-QString env(const char* name, const char* fallback)
-{
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
 }
 
 } // namespace
@@ -64,24 +56,42 @@ QString storedPassword(const TestDatabase& database, const QString& name)
     return query.next() ? query.text(0) : QString();
 }
 
-ServerDatabase::ServerDatabase()
+namespace testserver {
+namespace {
+
+QString serverFile(const char* name)
 {
-    // The server runs as its own user: the folder must be writable for it.
-    const QString folder = QStringLiteral("/tmp/salvoria-server-tests");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
-    m_file = folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".fdb");
-    try {
-        db::createDatabase(params());
-    } catch (const db::Error& error) {
-        if (!error.hasCode(isc_login))
-            throw;
-        // Never run against a stranger's server: say whose account was refused.
-        throw std::runtime_error(QStringLiteral("The Firebird server at %1 refused the test account %2 "
-                                                "(SALVORIA_TEST_FB_USER / SALVORIA_TEST_FB_PASSWORD): %3")
-                                     .arg(env("SALVORIA_TEST_FB_HOST", "localhost"), params().user, error.message())
-                                     .toStdString());
-    }
+    QFile file(QStringLiteral(SALVORIA_TEST_SERVER_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The test server is not set up (" + file.fileName().toStdString()
+                                 + "): run the tests through CTest, which starts it.");
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+void control(const char* command)
+{
+    const int status = QProcess::execute(QStringLiteral("bash"), { QStringLiteral(SALVORIA_TEST_SERVER_SCRIPT),
+                                                                   QString::fromLatin1(command),
+                                                                   QStringLiteral(SALVORIA_TEST_SERVER_DIR) });
+    if (status != 0)
+        throw std::runtime_error(std::string("The test server did not ") + command);
+}
+
+} // namespace
+
+QString prefix() { return QStringLiteral("localhost/") + serverFile("port") + u':'; }
+QString folder() { return QStringLiteral(SALVORIA_TEST_SERVER_DIR "/databases"); }
+QString administratorPassword() { return serverFile("password"); }
+void stop() { control("stop"); }
+void start() { control("start"); }
+
+} // namespace testserver
+
+ServerDatabase::ServerDatabase()
+    : m_file(testserver::folder() + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces)
+             + QStringLiteral(".fdb"))
+{
+    db::createDatabase(params());
 }
 
 ServerDatabase::~ServerDatabase()
@@ -89,14 +99,13 @@ ServerDatabase::~ServerDatabase()
     try {
         db::Connection(params()).dropDatabase();
     } catch (...) {
-        // The test already reported what went wrong; a leftover file in /tmp is harmless.
+        // The test already reported what went wrong; the folder goes with the build.
     }
 }
 
 db::ConnectionParams ServerDatabase::params() const
 {
-    return { env("SALVORIA_TEST_FB_HOST", "localhost") + QLatin1Char(':') + m_file,
-             env("SALVORIA_TEST_FB_USER", "SYSDBA"), env("SALVORIA_TEST_FB_PASSWORD", "masterkey") };
+    return { testserver::prefix() + m_file, QStringLiteral("SYSDBA"), testserver::administratorPassword() };
 }
 
 } // namespace testsupport

@@ -34,9 +34,21 @@ qint64 scalar(db::Transaction& transaction, const QString& sql);
 // when there is no such user.
 QString storedPassword(const TestDatabase& database, const QString& name);
 
-// A fresh database on the Firebird server that the test command starts. The account
-// comes from SALVORIA_TEST_FB_USER / SALVORIA_TEST_FB_PASSWORD (SYSDBA / masterkey).
-// The server must be reachable: a test that needs it fails, it never skips.
+// The Firebird server the tests start for themselves (firebird-test-server.sh, a CTest fixture):
+// its own port, security database and administrator password, in a folder of the build.
+namespace testserver {
+// "localhost/PORT:", to put before a path on the server.
+QString prefix();
+// Where the server's databases and backups go; the server runs as the tests' own user.
+QString folder();
+QString administratorPassword();
+// Stops or starts this server only; the machine's Firebird service is never touched.
+void stop();
+void start();
+} // namespace testserver
+
+// A fresh database on the test server, dropped afterwards. The server must be running: a test
+// that needs it fails, it never skips.
 class ServerDatabase {
 public:
     ServerDatabase();
