@@ -1,5 +1,7 @@
 #include "Clock.h"
 
+#include "data/firebird/WallClock.h"
+
 std::optional<QDateTime> Clock::s_fixed;
 
 QDate Clock::today()
@@ -9,12 +11,12 @@ QDate Clock::today()
 
 QDateTime Clock::now()
 {
-    return s_fixed ? *s_fixed : QDateTime::currentDateTime();
+    return s_fixed ? *s_fixed : db::wallClock(QDateTime::currentDateTime());
 }
 
 void Clock::setFixed(const QDateTime& moment)
 {
-    s_fixed = moment;
+    s_fixed = db::wallClock(moment);
 }
 
 void Clock::useSystem()

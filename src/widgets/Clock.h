@@ -4,7 +4,8 @@
 #include <QDateTime>
 #include <optional>
 
-// "Today" and "now" for every window. Tests set a fixed moment; the program uses the system clock.
+// "Today" and "now" for every window, as wall-clock values like the stored ones (see db::wallClock).
+// Tests set a fixed moment; the program uses the system clock.
 class Clock {
 public:
     static QDate today();

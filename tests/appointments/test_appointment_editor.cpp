@@ -3,10 +3,12 @@
 #include "appointments/editor/AppointmentEntry.h"
 #include "appointments/editor/DropDownCalendar.h"
 #include "appointments/editor/TTerminNeuFrm.h"
+#include "appointments/planner/PlannerQueries.h"
 #include "appointments/store/AppointmentStore.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
+#include "data/firebird/WallClock.h"
 #include "widgets/Clock.h"
 
 #include <QApplication>
@@ -254,8 +256,8 @@ private slots:
         QVERIFY(key.startsWith(QLatin1Char('{')) && key.endsWith(QLatin1Char('}')));
         const Appointment stored = *appointments::byKey(transaction(), key);
         QCOMPARE(stored.patient, qint64(m_anna));
-        QCOMPARE(stored.begin, QDateTime(QDate(2026, 3, 16), QTime(8, 30)));
-        QCOMPARE(stored.end, QDateTime(QDate(2026, 3, 16), QTime(9, 15)));
+        QCOMPARE(stored.begin, db::wallClock(QDate(2026, 3, 16), QTime(8, 30)));
+        QCOMPARE(stored.end, db::wallClock(QDate(2026, 3, 16), QTime(9, 15)));
         QCOMPARE(stored.subject, QStringLiteral("Hausarzt Dr. Weiß"));
         QCOMPARE(stored.description, QStringLiteral("Überweisung mitnehmen\nNüchtern"));
         QCOMPARE(stored.picture, image);
@@ -282,8 +284,8 @@ private slots:
         press(editor, "Button1");
         QCOMPARE(m_world->dialogs().shown(), QStringList { saved });
         const Appointment stored = *appointments::byKey(transaction(), editor.storedKey());
-        QCOMPARE(stored.begin, QDateTime(QDate(2026, 3, 20), QTime(10, 0)));
-        QCOMPARE(stored.end, QDateTime(QDate(2026, 3, 19), QTime(10, 30)));
+        QCOMPARE(stored.begin, db::wallClock(QDate(2026, 3, 20), QTime(10, 0)));
+        QCOMPARE(stored.end, db::wallClock(QDate(2026, 3, 19), QTime(10, 30)));
     }
 
     void aDayMissingFromItsMonthIsRefusedOnSaving()
@@ -323,8 +325,8 @@ private slots:
         QCOMPARE(m_world->count(QStringLiteral("select count(*) from PLANUNG")), 1);
         const Appointment stored = *appointments::byKey(transaction(), key);
         QCOMPARE(stored.subject, QStringLiteral("Impfung Tetanus und Diphtherie"));
-        QCOMPARE(stored.begin, QDateTime(QDate(2026, 3, 17), QTime(16, 0)));
-        QCOMPARE(stored.end, QDateTime(QDate(2026, 3, 17), QTime(16, 45)));
+        QCOMPARE(stored.begin, db::wallClock(QDate(2026, 3, 17), QTime(16, 0)));
+        QCOMPARE(stored.end, db::wallClock(QDate(2026, 3, 17), QTime(16, 45)));
         QCOMPARE(stored.picture, 1);
         QCOMPARE(stored.patient, qint64(m_anna));
     }
@@ -452,6 +454,53 @@ private slots:
         QCOMPARE(editor.outcome(), TTerminNeuFrm::Outcome::Nothing);
     }
 
+    // Hours the local clock skips or repeats are stored, found and reopened as typed.
+    void anAppointmentInTheHourTheClocksChangeKeepsItsTimes_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("begin");
+        QTest::addColumn<QTime>("end");
+        QTest::newRow("clocks go forward") << QDate(2027, 3, 28) << QTime(2, 0) << QTime(4, 0);
+        QTest::newRow("inside the skipped hour") << QDate(2027, 3, 28) << QTime(2, 30) << QTime(2, 45);
+        QTest::newRow("clocks go back") << QDate(2027, 10, 31) << QTime(2, 30) << QTime(3, 0);
+    }
+    void anAppointmentInTheHourTheClocksChangeKeepsItsTimes()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QTime, begin);
+        QFETCH(QTime, end);
+        const QString date = day.toString(QStringLiteral("dd.MM.yyyy"));
+        TTerminNeuFrm editor(m_anna);
+        QVERIFY(showActive(editor));
+        enter(editor, "Edit1", QStringLiteral("Nachtdienst Notaufnahme"));
+        enter(editor, "MaskEdit3", date);
+        enter(editor, "MaskEdit1", begin.toString(QStringLiteral("hh:mm")));
+        enter(editor, "MaskEdit4", date);
+        enter(editor, "MaskEdit2", end.toString(QStringLiteral("hh:mm")));
+        press(editor, "Button1");
+        QCOMPARE(m_world->dialogs().shown(), QStringList { saved });
+        const QString key = editor.storedKey();
+        QCOMPARE(m_world->count(QStringLiteral("select count(*) from PLANUNG where ITEMBEGIN is null")), 0);
+        const Appointment stored = *appointments::byKey(transaction(), key);
+        QCOMPARE(stored.begin, db::wallClock(day, begin));
+        QCOMPARE(stored.end, db::wallClock(day, end));
+        const std::vector<Appointment> ofTheDay = plannerqueries::Datenabfrage(transaction(), day,
+                                                                               QString::number(m_anna));
+        QCOMPARE(ofTheDay.size(), size_t(1));
+        QCOMPARE(ofTheDay.front().key, key);
+
+        // Opened again and saved unchanged, it keeps both times.
+        TTerminNeuFrm reopened(m_anna, key);
+        QVERIFY(showActive(reopened));
+        QCOMPARE(shown(reopened, "MaskEdit1"), begin.toString(QStringLiteral("hh:mm")));
+        QCOMPARE(shown(reopened, "MaskEdit3"), date);
+        press(reopened, "Button1");
+        QCOMPARE(m_world->dialogs().shown(), (QStringList { saved, saved }));
+        const Appointment again = *appointments::byKey(transaction(), key);
+        QCOMPARE(again.begin, db::wallClock(day, begin));
+        QCOMPARE(again.end, db::wallClock(day, end));
+    }
+
     void anAppointmentThatCannotBeFetchedOpensAsANewOne_data()
     {
         QTest::addColumn<bool>("deletedBefore");
@@ -484,8 +533,8 @@ private:
     {
         Appointment appointment;
         appointment.patient = m_anna;
-        appointment.begin = QDateTime(QDate(2026, 3, 17), QTime(15, 0));
-        appointment.end = QDateTime(QDate(2026, 3, 17), QTime(15, 30));
+        appointment.begin = db::wallClock(QDate(2026, 3, 17), QTime(15, 0));
+        appointment.end = db::wallClock(QDate(2026, 3, 17), QTime(15, 30));
         appointment.subject = QStringLiteral("Impfung Tetanus");
         appointment.description = QStringLiteral("Impfpass mitbringen");
         appointment.picture = picture;

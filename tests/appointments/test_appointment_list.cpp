@@ -4,6 +4,7 @@
 
 #include "app/mainwindow/TMainForm.h"
 #include "appointments/list/TTermin_AnsFrm.h"
+#include "data/firebird/WallClock.h"
 #include "families/CommandTable.h"
 #include "widgets/Clock.h"
 
@@ -24,7 +25,7 @@ const QDate today(2026, 12, 13);
 
 QDateTime at(int days, const char* time)
 {
-    return QDateTime(today.addDays(days), QTime::fromString(QString::fromLatin1(time), QStringLiteral("hh:mm")));
+    return db::wallClock(today.addDays(days), QTime::fromString(QString::fromLatin1(time), QStringLiteral("hh:mm")));
 }
 
 QStringList memoLines(const QWidget& window)

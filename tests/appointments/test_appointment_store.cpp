@@ -3,6 +3,7 @@
 #include "appointments/store/AppointmentStore.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
+#include "data/firebird/WallClock.h"
 
 #include <QUuid>
 #include <QtTest>
@@ -17,7 +18,7 @@ const int otto = 8;
 
 QDateTime at(int dayOffset, int hour, int minute = 0)
 {
-    return QDateTime(day.addDays(dayOffset), QTime(hour, minute));
+    return db::wallClock(day.addDays(dayOffset), QTime(hour, minute));
 }
 
 // A row as other programs may have left it: GELOESCHT given as written, NULL included.

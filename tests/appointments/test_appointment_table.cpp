@@ -5,6 +5,7 @@
 #include "appointments/table/PlanungWindows.h"
 #include "appointments/table/TPlanNeuForm.h"
 #include "core/types/PlanungType.h"
+#include "data/firebird/WallClock.h"
 #include "widgets/Clock.h"
 #include "widgets/grid/DataGrid.h"
 
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(m_world->count(QStringLiteral("select count(*) from PLANUNG")), 5);
         const Appointment stored = *appointments::byKey(transaction(), key);
         QCOMPARE(stored.subject, QStringLiteral("Urlaub an der See"));
-        QCOMPARE(stored.end, QDateTime(QDate(2026, 3, 5), QTime(18, 0)));
+        QCOMPARE(stored.end, db::wallClock(QDate(2026, 3, 5), QTime(18, 0)));
         QCOMPARE(stored.color, std::optional<int>(4));
         QCOMPARE(stored.picture, 5);
         QCOMPARE(stored.patient, qint64(7));
@@ -257,8 +258,8 @@ private:
                                         "ITEMCOLOR, ITEMIMAGE, GELOESCHT) values (:K, :P, :B, :E, :S, :D, :C, 5, :G)"),
                          { { QStringLiteral("K"), key },
                            { QStringLiteral("P"), patient },
-                           { QStringLiteral("B"), QDateTime(day, QTime(8, 0)) },
-                           { QStringLiteral("E"), QDateTime(day, QTime(9, 0)) },
+                           { QStringLiteral("B"), db::wallClock(day, QTime(8, 0)) },
+                           { QStringLiteral("E"), db::wallClock(day, QTime(9, 0)) },
                            { QStringLiteral("S"), subject },
                            { QStringLiteral("D"), grouping == 2 ? "Stationär" : "" },
                            { QStringLiteral("C"), grouping },

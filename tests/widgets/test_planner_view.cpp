@@ -1,3 +1,4 @@
+#include "data/firebird/WallClock.h"
 #include "widgets/Clock.h"
 #include "widgets/planner/PlannerCalendar.h"
 #include "widgets/planner/PlannerView.h"
@@ -14,7 +15,7 @@ namespace {
 
 QDateTime at(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+    return db::wallClock(QDate(year, month, day), QTime(hour, minute, second));
 }
 
 PlannerItem item(const QString& key, const QDateTime& begin, const QDateTime& end, int picture = 0)

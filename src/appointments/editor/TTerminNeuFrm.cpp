@@ -4,6 +4,7 @@
 #include "DropDownCalendar.h"
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
+#include "data/firebird/WallClock.h"
 #include "data/UserMessages.h"
 #include "families/EditorFrame.h"
 #include "widgets/Clock.h"
@@ -348,8 +349,8 @@ std::optional<appointments::Appointment> TTerminNeuFrm::collectInput()
     appointments::Appointment appointment = m_opened.value_or(appointments::Appointment {});
     if (!m_opened)
         appointment.patient = m_patient;
-    appointment.begin = QDateTime(m_beginDate->date(), m_beginTime->time());
-    appointment.end = QDateTime(m_endDate->date(), m_endTime->time());
+    appointment.begin = db::wallClock(m_beginDate->date(), m_beginTime->time());
+    appointment.end = db::wallClock(m_endDate->date(), m_endTime->time());
     appointment.subject = m_subject->text();
     appointment.description = m_description->toPlainText();
     // A picture number the category buttons cannot show (set in the table windows) is kept

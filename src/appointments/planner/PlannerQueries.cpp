@@ -1,6 +1,6 @@
 #include "PlannerQueries.h"
 
-#include <QDateTime>
+#include "data/firebird/WallClock.h"
 
 namespace plannerqueries {
 
@@ -18,7 +18,8 @@ std::vector<appointments::Appointment> DatenabfrageWeek(db::Transaction& transac
     if (!number || !first.isValid() || !last.isValid())
         return {};
     // The whole of the last day: up to the start of the day after it.
-    return appointments::overlapping(transaction, pidnr, first.startOfDay(), last.addDays(1).startOfDay());
+    return appointments::overlapping(transaction, pidnr, db::wallClock(first, QTime(0, 0)),
+                                     db::wallClock(last.addDays(1), QTime(0, 0)));
 }
 
 std::vector<appointments::Appointment> forPrint(db::Transaction& transaction, const TerminDruck& druck)

@@ -4,6 +4,7 @@
 #include "core/types/PlanungType.h"
 #include "data/DataModules.h"
 #include "data/firebird/DbError.h"
+#include "data/firebird/WallClock.h"
 #include "data/UserMessages.h"
 #include "families/EditorFrame.h"
 #include "widgets/Clock.h"
@@ -166,8 +167,8 @@ std::optional<appointments::Appointment> TPlanNeuForm::collectInput()
     }
     appointment.subject = m_subject->text();
     appointment.description = m_description->toPlainText();
-    appointment.begin = QDateTime(m_beginDate->date(), m_beginTime->time());
-    appointment.end = QDateTime(m_endDate->date(), m_endTime->time());
+    appointment.begin = db::wallClock(m_beginDate->date(), m_beginTime->time());
+    appointment.end = db::wallClock(m_endDate->date(), m_endTime->time());
     if (m_grouping->currentIndex() >= 0)
         appointment.color = m_grouping->currentIndex() + 1;
     if (m_picture->currentIndex() >= 0)

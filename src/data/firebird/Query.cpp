@@ -633,11 +633,16 @@ QDateTime Query::timestamp(int column) const
         return {};
     switch (c.type) {
     case SQL_TIMESTAMP:
-        return QDateTime(date(column), time(column));
+        return wallClock(date(column), time(column));
     case SQL_TYPE_DATE:
-        return QDateTime(date(column), QTime(0, 0));
-    default:
-        return QDateTime::fromString(text(column), QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        return wallClock(date(column), QTime(0, 0));
+    default: {
+        // Parsed in parts: a local parse would lose the hour the clocks skip.
+        const QString stamp = text(column);
+        const QDate day = QDate::fromString(stamp.left(10), QStringLiteral("dd.MM.yyyy"));
+        const QTime time = QTime::fromString(stamp.mid(11), QStringLiteral("hh:mm:ss"));
+        return day.isValid() && time.isValid() ? wallClock(day, time) : QDateTime();
+    }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DbError.h"
 #include "Decimal.h"
+#include "WallClock.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -13,7 +15,9 @@ namespace db {
 
 // A value bound to a statement parameter. The server converts it to the
 // parameter's declared type, as it does for text typed into a form.
-// An invalid date, time or timestamp binds as NULL, so an empty date field needs no special case.
+// An invalid date or time binds as NULL, so an empty date field needs no special case. A
+// date-time binds its wall-clock parts; an empty one binds as NULL, and one whose parts cannot
+// be read is refused rather than stored as NULL.
 class Value {
 public:
     using Storage = std::variant<std::monostate, QString, qint64, Decimal, double, QDate, QTime, QDateTime, QByteArray>;
@@ -28,7 +32,13 @@ public:
     Value(double number) : m_value(number) { }
     Value(const QDate& date) { if (date.isValid()) m_value = date; }
     Value(const QTime& time) { if (time.isValid()) m_value = time; }
-    Value(const QDateTime& stamp) { if (stamp.isValid()) m_value = stamp; }
+    Value(const QDateTime& stamp)
+    {
+        if (stamp.date().isValid() && stamp.time().isValid())
+            m_value = wallClock(stamp);
+        else if (!stamp.isNull())
+            throw Error(QStringLiteral("Datum und Uhrzeit sind ungültig."));
+    }
     // Raw bytes, for binary blobs.
     Value(const QByteArray& bytes) : m_value(bytes) { }
 

@@ -135,7 +135,7 @@ db::Value PackedCell::value() const
     case Kind::Time:
         return QTime::fromMSecsSinceStartOfDay(scaleOrMsecs);
     case Kind::Timestamp:
-        return QDateTime(QDate::fromJulianDay(integer), QTime::fromMSecsSinceStartOfDay(scaleOrMsecs));
+        return db::wallClock(QDate::fromJulianDay(integer), QTime::fromMSecsSinceStartOfDay(scaleOrMsecs));
     }
     return {};
 }
