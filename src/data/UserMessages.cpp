@@ -2,7 +2,10 @@
 
 #include "data/firebird/DbError.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <cerrno>
+#include <ibase.h>
 
 namespace {
 
@@ -31,7 +34,62 @@ QString fieldOf(const db::Error& error, const ColumnCaption& captionOf)
     return caption.isEmpty() ? column : caption;
 }
 
+QString systemErrorText(int number)
+{
+    switch (number) {
+    case ENOENT:
+        return QStringLiteral("nicht vorhanden");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung");
+    case EISDIR:
+        return QStringLiteral("ein Ordner, keine Datei");
+    case EROFS:
+        return QStringLiteral("nur lesbar");
+    case ENOSPC:
+        return QStringLiteral("kein Platz mehr auf dem Datenträger");
+    default:
+        return QStringLiteral("Fehler %1 des Betriebssystems").arg(number);
+    }
+}
+
+// The last path among the engine's texts: the file or folder it could not use.
+QString namedPath(const db::Error& error)
+{
+    QString path;
+    for (const QString& argument : error.arguments())
+        if (argument.startsWith(u'/') || (argument.size() > 2 && argument[1] == u':'))
+            path = argument;
+    return path;
+}
+
+QString openFailureReason(const db::Error& error)
+{
+    const QString path = QDir::toNativeSeparators(namedPath(error));
+    if (error.hasCode(isc_login))
+        return QStringLiteral("Der Datenbankserver nimmt das Datenbankkonto aus GB.INI ([DATENBANK] Benutzer und "
+                              "Kennwort) nicht an.");
+    if (error.hasCode(isc_sys_request) && error.systemError() == EACCES)
+        return QStringLiteral("Der Ordner „%1“, in dem Firebird die Sperrdateien der Datenbank ablegt, ist für Sie "
+                              "nicht zugänglich. Ist Ihr Benutzer gerade erst in die Gruppe „firebird“ "
+                              "aufgenommen worden, gilt das erst nach einer neuen Anmeldung am Rechner.")
+            .arg(path);
+    if (error.hasCode(isc_io_error) && error.systemError() != 0)
+        return QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2.")
+            .arg(path, systemErrorText(error.systemError()));
+    if (error.hasCode(isc_bad_db_format))
+        return QStringLiteral("Die Datei ist keine Firebird-Datenbank dieser Version.");
+    if (error.hasCode(isc_network_error) || error.hasCode(isc_net_connect_err) || error.hasCode(isc_unavailable))
+        return QStringLiteral("Der Datenbankserver ist nicht erreichbar.");
+    return QStringLiteral("Die Datenbank meldet:\n") + error.message();
+}
+
 } // namespace
+
+QString openFailureMessage(const db::Error& error, const QString& location)
+{
+    return QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden. ").arg(location) + openFailureReason(error);
+}
 
 QString connectionLostMessage()
 {

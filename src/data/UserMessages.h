@@ -16,5 +16,10 @@ QString saveFailureMessage(const db::Error& error, const ColumnCaption& captionO
 // The same for a read or any other use of the database.
 QString databaseFailureMessage(const db::Error& error);
 
+// Why the database at the location cannot be opened, in German: a missing file, a folder
+// without access, the lock folder of the embedded engine, an account the server refuses, a
+// server out of reach. Engine texts appear only for causes not named here.
+QString openFailureMessage(const db::Error& error, const QString& location);
+
 // The German sentence for a lost connection, shared by every window that notices one.
 QString connectionLostMessage();

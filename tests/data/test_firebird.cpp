@@ -6,8 +6,13 @@
 #include "data/firebird/Location.h"
 #include "data/firebird/NamedParameters.h"
 #include "data/firebird/Query.h"
+#include "data/firebird/WallClock.h"
+#include "data/UserMessages.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <ibase.h>
 #include <QtTest>
 
 using db::Query;
@@ -37,8 +42,8 @@ private slots:
 
     void schemaHasAllTables()
     {
-        // The records' 38 tables and the change log.
-        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0")), 39);
+        // The records' 38 tables, the change log and the schema's version.
+        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from RDB$RELATIONS where RDB$SYSTEM_FLAG = 0")), 40);
     }
 
     void lookupSeedsArriveAsLatin1()
@@ -206,24 +211,49 @@ private slots:
         QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from PATIENT")), 2);
     }
 
+    // A timestamp is stored and read as the wall clock shows it, also in the hours the local
+    // clock skips or repeats (run under TZ=Europe/Berlin too), whatever spec the value carries.
+    void dateTimeAndTimestampRoundTrip_data()
+    {
+        QTest::addColumn<QDateTime>("bound");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("winter evening") << QDateTime(QDate(2026, 12, 24), QTime(18, 30, 15)) << "24.12.2026 18:30:15";
+        QTest::newRow("skipped hour, local") << QDateTime(QDate(2027, 3, 28), QTime(2, 30)) << "28.03.2027 02:30:00";
+        QTest::newRow("skipped hour, wall clock") << db::wallClock(QDate(2027, 3, 28), QTime(2, 0))
+                                                  << "28.03.2027 02:00:00";
+        QTest::newRow("repeated hour") << QDateTime(QDate(2027, 10, 31), QTime(2, 30)) << "31.10.2027 02:30:00";
+    }
     void dateTimeAndTimestampRoundTrip()
     {
-        const QDateTime begin(QDate(2026, 12, 24), QTime(18, 30, 15));
+        QFETCH(QDateTime, bound);
+        QFETCH(QString, shown);
         Query insert(tx1(), QStringLiteral("insert into PLANUNG (ITEMKEY, ITEMBEGIN) values (:K, :B)"));
-        insert.bind(QStringLiteral("K"), QStringLiteral("{1}")).bind(QStringLiteral("B"), begin).execute();
-        Query(tx1(), QStringLiteral("insert into MESSWERTE (DATUM, ZEIT) values ('01.03.2026', '07:45')")).execute();
+        insert.bind(QStringLiteral("K"), QStringLiteral("{1}")).bind(QStringLiteral("B"), bound).execute();
+        Query(tx1(), QStringLiteral("insert into MESSWERTE (DATUM, ZEIT) values ('28.03.2027', '02:30')")).execute();
 
-        Query plan(tx1(), QStringLiteral("select ITEMBEGIN from PLANUNG"));
+        Query plan(tx1(), QStringLiteral("select ITEMBEGIN, cast(ITEMBEGIN as varchar(30)) from PLANUNG"));
         plan.execute();
         QVERIFY(plan.next());
-        QCOMPARE(plan.timestamp(0), begin);
-        QCOMPARE(plan.text(0), QStringLiteral("24.12.2026 18:30:15"));
+        QCOMPARE(plan.timestamp(0), db::wallClock(bound.date(), bound.time()));
+        QCOMPARE(plan.timestamp(0).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), shown);
+        QCOMPARE(plan.text(0), shown);
+        // What the server itself holds, untouched by any zone of the client.
+        QCOMPARE(plan.text(1).left(16), bound.date().toString(Qt::ISODate) + u' ' + bound.time().toString(u"hh:mm"));
 
         Query values(tx1(), QStringLiteral("select DATUM, ZEIT from MESSWERTE"));
         values.execute();
         QVERIFY(values.next());
-        QCOMPARE(values.date("DATUM"), QDate(2026, 3, 1));
-        QCOMPARE(values.time("ZEIT"), QTime(7, 45));
+        QCOMPARE(values.date("DATUM"), QDate(2027, 3, 28));
+        QCOMPARE(values.time("ZEIT"), QTime(2, 30));
+    }
+
+    // An empty date-time is NULL; one that cannot be read is refused, never stored as NULL.
+    void aDateTimeThatCannotBeBuiltIsRefused()
+    {
+        Query insert(tx1(), QStringLiteral("insert into PLANUNG (ITEMKEY, ITEMBEGIN) values (:K, :B)"));
+        insert.bind(QStringLiteral("K"), QStringLiteral("{1}")).bind(QStringLiteral("B"), QDateTime()).execute();
+        QCOMPARE(scalar(tx1(), QStringLiteral("select count(*) from PLANUNG where ITEMBEGIN is null")), 1);
+        QVERIFY_THROWS_EXCEPTION(db::Error, db::Value(QDateTime(QDate(2027, 2, 30), QTime(8, 0))));
     }
 
     void misuseGivesReadableErrors_data()
@@ -280,6 +310,49 @@ private slots:
             QVERIFY(!error.codes().empty());
         }
         QVERIFY(!DataModules::exists());
+    }
+
+    // A database that cannot be opened is named with its cause in German, not in engine English.
+    void openFailuresNameTheirCause_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing file") << "nirgends/gb.fdb" << "kann nicht geöffnet werden: nicht vorhanden.";
+        QTest::newRow("not a database") << "text.fdb" << "keine Firebird-Datenbank";
+        QTest::newRow("server out of reach") << "127.0.0.1/1:/tmp/gb.fdb" << "Der Datenbankserver ist nicht erreichbar.";
+    }
+    void openFailuresNameTheirCause()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, cause);
+        QTemporaryDir folder;
+        QFile text(folder.filePath(QStringLiteral("text.fdb")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray(16384, 'x'));
+        text.close();
+        const QString path = location.contains(u':') ? location : folder.filePath(location);
+        try {
+            db::Connection connection({ path, QStringLiteral("SYSDBA"), QStringLiteral("x") });
+            QFAIL("opened");
+        } catch (const db::Error& error) {
+            const QString message = openFailureMessage(error, path);
+            QVERIFY2(message.startsWith(QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden. ").arg(path))
+                         && message.contains(cause),
+                     qPrintable(message));
+        }
+    }
+
+    // The lock folder of the embedded engine, when the user may not enter it (a group
+    // membership not yet in force), as the engine reports it.
+    void aLockFolderWithoutAccessIsNamedAsTheCause()
+    {
+        const db::Error error(QStringLiteral("operating system directive access failed"), { isc_sys_request },
+                              QStringLiteral("HY000"), { QStringLiteral("access"), QStringLiteral("/tmp/firebird/") },
+                              EACCES);
+        const QString message = openFailureMessage(error, QStringLiteral("/home/anna/Salvoria/gb.fdb"));
+        QVERIFY2(message.contains(QStringLiteral("„/tmp/firebird/“")) && message.contains(QStringLiteral("Sperrdateien"))
+                     && message.contains(QStringLiteral("neuen Anmeldung")),
+                 qPrintable(message));
     }
 
     void dataModulesShareOneAttachment()

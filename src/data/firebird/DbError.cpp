@@ -6,12 +6,14 @@
 
 namespace db {
 
-Error::Error(const QString& message, std::vector<long> codes, QString sqlState, std::vector<QString> arguments)
+Error::Error(const QString& message, std::vector<long> codes, QString sqlState, std::vector<QString> arguments,
+             int systemError)
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_codes(std::move(codes))
     , m_sqlState(std::move(sqlState))
     , m_arguments(std::move(arguments))
+    , m_systemError(systemError)
 {
 }
 

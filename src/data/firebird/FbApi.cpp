@@ -37,6 +37,7 @@ void Status::check(const QString& context)
     std::vector<long> codes;
     std::vector<QString> arguments;
     QString sqlState;
+    int systemError = 0;
     const intptr_t* vector = m_wrapper.getErrors();
     for (size_t i = 0; vector[i] != isc_arg_end;) {
         switch (vector[i]) {
@@ -58,6 +59,10 @@ void Status::check(const QString& context)
                 QString::fromLatin1(reinterpret_cast<const char*>(vector[i + 2]), qsizetype(vector[i + 1])));
             i += 3;
             break;
+        case isc_arg_unix:
+            systemError = int(vector[i + 1]);
+            i += 2;
+            break;
         default:
             i += 2;
             break;
@@ -68,7 +73,8 @@ void Status::check(const QString& context)
     util()->formatStatus(text, sizeof text, &m_wrapper);
     const QString detail = QString::fromLatin1(text).trimmed();
     m_wrapper.clearException();
-    throw Error(context + QStringLiteral(":\n") + detail, std::move(codes), sqlState, std::move(arguments));
+    throw Error(context + QStringLiteral(":\n") + detail, std::move(codes), sqlState, std::move(arguments),
+                systemError);
 }
 
 } // namespace db::fb

@@ -5,6 +5,7 @@
 #include "data/firebird/Transaction.h"
 #include "data/firebird/WriteUnit.h"
 #include "data/Passwords.h"
+#include "data/UserMessages.h"
 
 namespace {
 
@@ -62,9 +63,10 @@ UserCheckResult checkUser(db::Transaction& transaction, const QString& name, con
             }
         }
         result.outcome = UserCheckResult::Outcome::SignedIn;
-    } catch (const db::Error&) {
+    } catch (const db::Error& error) {
         result = {};
         result.outcome = UserCheckResult::Outcome::QueryFailed;
+        result.failure = databaseFailureMessage(error);
     }
     return result;
 }

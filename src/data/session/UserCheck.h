@@ -18,6 +18,7 @@ struct UserCheckResult {
     enum class Outcome { SignedIn, Unknown, QueryFailed };
     Outcome outcome = Outcome::Unknown;
     SignedInUser user;
+    QString failure; // why the query failed, in German
 };
 
 // How a typed password is compared with a stored value; the sign-in uses checkPassword.
