@@ -1,9 +1,11 @@
 #include "TableContents.h"
 #include "TestDatabase.h"
 
+#include "data/PrivateFiles.h"
 #include "data/backup/BackupFiles.h"
 #include "data/backup/DatabaseBackup.h"
 #include "data/backup/DatabaseRestore.h"
+#include "data/firebird/DatabaseCreator.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace db::backup;
@@ -88,7 +91,7 @@ private slots:
     void backupReportsEveryTableAsItGoes()
     {
         const QStringList tables = backuptest::userTables(m_original.transaction);
-        QCOMPARE(tables.size(), 39);
+        QCOMPARE(tables.size(), 40);
         for (const QString& table : tables) {
             const QRegularExpression written(QStringLiteral("writing data for table %1\\s*$").arg(table));
             QVERIFY2(std::any_of(m_backupLines.cbegin(), m_backupLines.cend(),
@@ -104,7 +107,7 @@ private slots:
         const RestoreOutcome outcome = restoreDatabase(embedded(target), m_backupFile,
                                                        [&](const QString& line) { lines << line; });
         QCOMPARE(outcome.database, target);
-        QCOMPARE(outcome.tables, 39);
+        QCOMPARE(outcome.tables, 40);
         QVERIFY(!lines.isEmpty());
 
         const QMap<QString, QStringList> original = backuptest::tableContents(m_original.transaction);
@@ -120,6 +123,29 @@ private slots:
             QVERIFY2(original[table].size() >= 2, qPrintable(table));
             QCOMPARE(restored[table], original[table]);
         }
+    }
+
+    // Health records are the owner's alone, whatever the home folder lets other users see.
+    void databasesBackupsAndTheirFolderAreForTheirOwnerOnly()
+    {
+        const auto mode = [](const QString& path) {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+        };
+        const int file = 0600;
+        QCOMPARE(mode(m_backupFile), file);
+
+        const QString created = m_dir.filePath(QStringLiteral("neu.fdb"));
+        db::createDatabase(embedded(created));
+        QCOMPARE(mode(created), file);
+
+        const QString restored = m_dir.filePath(QStringLiteral("zurueck.fdb"));
+        restoreDatabase(embedded(restored), m_backupFile);
+        QCOMPARE(mode(restored), file);
+
+        const QString folder = m_dir.filePath(QStringLiteral("Sicherungen"));
+        QVERIFY(privatefiles::makePrivateFolder(folder));
+        QCOMPARE(mode(folder), 0700);
     }
 
     void damagedBackupsFailAndLeaveNoDatabase_data()

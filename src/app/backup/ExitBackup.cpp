@@ -3,6 +3,7 @@
 #include "ServiceProgress.h"
 #include "data/backup/BackupFiles.h"
 #include "data/backup/DatabaseBackup.h"
+#include "data/PrivateFiles.h"
 #include "data/firebird/DbError.h"
 #include "data/settings/Settings.h"
 #include "widgets/Dialogs.h"
@@ -20,7 +21,7 @@ void backupOnExit(QWidget* parent, const QString& programDir, const db::Connecti
 
     const QString failed = QStringLiteral("Die automatische Datensicherung beim Beenden ist nicht gelungen. ");
     const QString folder = db::backup::defaultBackupFolder(location);
-    if (!QDir().mkpath(folder)) {
+    if (!privatefiles::makePrivateFolder(folder)) {
         dialogs::message(parent, failed + QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
                                               .arg(QDir::toNativeSeparators(folder)));
         return;

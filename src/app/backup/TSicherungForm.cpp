@@ -2,6 +2,7 @@
 
 #include "BackupTexts.h"
 #include "ServiceProgress.h"
+#include "data/PrivateFiles.h"
 #include "data/backup/BackupFiles.h"
 #include "data/backup/DatabaseBackup.h"
 #include "data/firebird/DbError.h"
@@ -87,7 +88,7 @@ void TSicherungForm::Button1Click()
     if (m_local) {
         const QString folder = QFileInfo(file).absolutePath();
         if (folder == QFileInfo(db::backup::defaultBackupFolder(db::parseLocation(m_database.location))).absoluteFilePath())
-            QDir().mkpath(folder);
+            privatefiles::makePrivateFolder(folder);
     }
     try {
         db::backup::BackupOutcome outcome;

@@ -2,6 +2,7 @@
 
 #include "DetachedInput.h"
 
+#include "data/PrivateFiles.h"
 #include "data/firebird/DbError.h"
 
 #include <QElapsedTimer>
@@ -50,6 +51,8 @@ BackupOutcome backupDatabase(const ConnectionParams& database, const QString& ba
             QFile::remove(backupFile);
         throw;
     }
+    if (local)
+        privatefiles::restrictToOwner(backupFile);
     BackupOutcome outcome;
     outcome.file = backupFile;
     outcome.milliseconds = clock.elapsed();

@@ -2,6 +2,7 @@
 
 #include "DetachedInput.h"
 #include "RestoreReport.h"
+#include "data/PrivateFiles.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
 #include "data/firebird/Transaction.h"
@@ -147,6 +148,8 @@ RestoreOutcome restoreDatabase(const ConnectionParams& target, const QString& ba
                             progress(line);
                     },
                     restoreFailure(backupFile));
+        if (parseLocation(target.location).embedded)
+            privatefiles::restrictToOwner(target.location);
         RestoreOutcome outcome = check(target, backupFile, report);
         outcome.database = target.location;
         outcome.milliseconds = clock.elapsed();

@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 #include "ScriptRunner.h"
+#include "data/PrivateFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,8 @@ void createDatabase(const ConnectionParams& params)
         connection.dropDatabase();
         throw;
     }
+    if (location.embedded)
+        privatefiles::restrictToOwner(params.location);
 }
 
 } // namespace db
