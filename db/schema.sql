@@ -992,6 +992,18 @@ INSERT INTO MWSTSAETZE (MWSTSATZ) VALUES ('19');
 COMMIT;
 
 
+-- The version of this schema. The program brings a database with a lower version up to its
+-- own, one upgrade script of db/ after the other, and refuses a database with a higher one.
+-- Only the database's owner changes it; it is neither logged nor written by the program user.
+
+CREATE TABLE SCHEMAVERSION (
+    VERSION         INTEGER NOT NULL
+);
+INSERT INTO SCHEMAVERSION (VERSION) VALUES (5);
+
+COMMIT;
+
+
 -- Change log: who inserted, changed or deleted which record when, written by the database
 -- itself, so no way of writing passes it by. BENUTZER names the program user the program
 -- sets for its attachment after sign-in (context variable PROGRAMMBENUTZER of USER_SESSION),
@@ -1065,7 +1077,8 @@ EXECUTE BLOCK AS
 BEGIN
     LF = ASCII_CHAR(10);
     FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS
-        WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME <> 'AENDERUNG'
+        WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL
+            AND RDB$RELATION_NAME NOT IN ('AENDERUNG', 'SCHEMAVERSION')
         INTO :TAB DO
     BEGIN
         KEYCOL = NULL;

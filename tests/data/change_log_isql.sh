@@ -11,7 +11,8 @@ triggers="select trim(RDB\$TRIGGER_NAME) || ' ' || trim(RDB\$RELATION_NAME) || '
   from RDB\$TRIGGERS where trim(RDB\$TRIGGER_NAME) like '%\_AENDERUNG' escape '\\' order by RDB\$TRIGGER_NAME;"
 indexes="select trim(RDB\$INDEX_NAME) || ' ' || coalesce(RDB\$INDEX_TYPE, 0) from RDB\$INDICES
   where RDB\$RELATION_NAME = 'AENDERUNG' order by RDB\$INDEX_NAME;"
-tables="select count(*) from RDB\$RELATIONS where coalesce(RDB\$SYSTEM_FLAG, 0) = 0 and RDB\$RELATION_NAME <> 'AENDERUNG';"
+# Every table but the log itself and the schema's version.
+tables="select count(*) from RDB\$RELATIONS where coalesce(RDB\$SYSTEM_FLAG, 0) = 0 and RDB\$RELATION_NAME not in ('AENDERUNG', 'SCHEMAVERSION');"
 # One line per entry, the changed columns joined by "/".
 logged="select TABELLE || '|' || SCHLUESSEL || '|' || ART || '|' || BENUTZER || '|'
   || replace(cast(coalesce(SPALTEN, '') as varchar(2000)), ascii_char(10), '/') from AENDERUNG order by AEIDNR;"

@@ -11,8 +11,8 @@ query() {
 create_empty "$WORK/fresh.fdb"
 run_file "$DB_DIR/schema.sql" "$WORK/fresh.fdb"
 tables=$(query "$WORK/fresh.fdb" "select count(*) from rdb\$relations where rdb\$system_flag = 0;")
-# The 38 tables of the records and the change log.
-[[ "$tables" == *" 39 "* ]] || { echo "expected 39 tables, got: $tables"; exit 1; }
+# The 38 tables of the records, the change log and the schema's version.
+[[ "$tables" == *" 40 "* ]] || { echo "expected 40 tables, got: $tables"; exit 1; }
 
 create_empty "$WORK/old.fdb"
 echo "create table BENUTZER (LOGNAME varchar(30) not null primary key, PW varchar(30)); commit;" \

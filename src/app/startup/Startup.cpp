@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "SchemaCheck.h"
 #include "THinweis1Form.h"
 #include "app/login/TKennwortAendernForm.h"
 #include "app/login/TLoginSVForm.h"
@@ -8,6 +9,7 @@
 #include "data/firebird/DbError.h"
 #include "data/firebird/Transaction.h"
 #include "data/PasswordUpgrade.h"
+#include "data/PrivateFiles.h"
 #include "data/session/DefaultAccount.h"
 #include "data/session/UserCheck.h"
 #include "data/settings/Settings.h"
@@ -25,6 +27,7 @@
 
 namespace {
 
+const QString programEnds = QStringLiteral("\nDas Programm wird beendet.");
 const QString unknownUser = QStringLiteral("Dieser Benutzer oder das Kennwort sind unbekannt, es erfolgt daher ein Abbruch!");
 
 // Old scrambled passwords can be turned back into the passwords; they are replaced as soon
@@ -118,20 +121,32 @@ std::optional<Session> Startup::signIn()
         // With the attachment the database client has taken SIGINT and SIGTERM over.
         session.shutdownSignals = std::make_unique<ShutdownSignals>();
     } catch (const db::Error& error) {
-        dialogs::message(nullptr, error.message());
+        // Said as what it is, never as a wrong password.
+        password.fill(QLatin1Char(' '));
+        dialogs::message(nullptr, openFailureMessage(error, account.location) + programEnds);
+        return std::nullopt;
     }
 
-    UserCheckResult check;
-    check.outcome = UserCheckResult::Outcome::QueryFailed;
-    if (session.modules) {
-        db::Transaction& transaction = session.modules->module1().IBTransaction1;
-        hashOldPasswords(transaction, settings.kennwortMaske());
-        check = checkUser(transaction, name, password, settings.kennwortMaske());
+    db::Connection& database = session.modules->module1().IBDatabase1;
+    if (!bringSchemaUpToDate(database, account)) {
+        password.fill(QLatin1Char(' '));
+        return std::nullopt;
     }
+    // An older installation left the family's database readable for the group firebird.
+    if (database.isEmbedded())
+        privatefiles::restrictToOwner(account.location);
+
+    db::Transaction& transaction = session.modules->module1().IBTransaction1;
+    hashOldPasswords(transaction, settings.kennwortMaske());
+    const UserCheckResult check = checkUser(transaction, name, password, settings.kennwortMaske());
     const bool knownPassword = isDefaultAccountPassword(name, password);
     password.fill(QLatin1Char(' '));
-    if (check.outcome == UserCheckResult::Outcome::QueryFailed)
+    if (check.outcome == UserCheckResult::Outcome::QueryFailed) {
+        // The password may well be right: the query did not get that far.
         dialogs::message(nullptr, QStringLiteral("Bei der Abfrage Ihrer Rechte trat ein Fehler auf"));
+        dialogs::message(nullptr, check.failure + programEnds);
+        return std::nullopt;
+    }
     if (check.outcome != UserCheckResult::Outcome::SignedIn) {
         dialogs::message(nullptr, unknownUser);
         return std::nullopt;

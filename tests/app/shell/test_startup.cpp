@@ -5,6 +5,7 @@
 #include "app/startup/Startup.h"
 #include "data/firebird/Connection.h"
 #include "data/firebird/Query.h"
+#include "data/firebird/SchemaUpgrade.h"
 #include "data/firebird/Transaction.h"
 #include "data/Helpers.h"
 #include "data/Passwords.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -252,6 +254,88 @@ private slots:
         }
     }
 
+    // A database of an older version of the program (here: without the change log and without
+    // a stored version) is backed up, brought up to this program's schema, and the user told;
+    // then the sign-in goes on, and the next start finds nothing to do.
+    void anOlderDatabaseIsBackedUpAndUpgradedAtStart()
+    {
+        testsupport::TestDatabase database;
+        addUser(database, QStringLiteral("bert"), hashPassword(QStringLiteral("Bert!1")));
+        {
+            db::Connection connection(database.params());
+            db::Transaction transaction(connection);
+            QStringList drops;
+            db::Query triggers(transaction, QStringLiteral("select trim(RDB$TRIGGER_NAME) from RDB$TRIGGERS where "
+                                                           "trim(RDB$TRIGGER_NAME) like '%\\_AENDERUNG' escape '\\'"));
+            triggers.execute();
+            while (triggers.next())
+                drops << QStringLiteral("drop trigger \"%1\"").arg(triggers.text(0));
+            triggers.close();
+            drops << QStringLiteral("drop table AENDERUNG") << QStringLiteral("drop generator GEN_AENDERUNGID")
+                  << QStringLiteral("drop table SCHEMAVERSION");
+            for (const QString& statement : drops) {
+                db::Query(transaction, statement).execute();
+                transaction.commit();
+            }
+            QCOMPARE(db::storedSchemaVersion(connection), 0);
+        }
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("bert"), QStringLiteral("Bert!1")));
+
+        std::optional<Session> session = Startup(m_folder->path()).signIn();
+
+        QVERIFY(session.has_value());
+        const QStringList messages = dialogs->messages();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].contains(QStringLiteral("hat den Stand 0 einer älteren Version")), qPrintable(messages[0]));
+        QVERIFY2(messages[1].startsWith(QStringLiteral("Die Datenbank ist jetzt auf dem Stand dieses Programms.")),
+                 qPrintable(messages[1]));
+        const QFileInfoList backups = QDir(QFileInfo(database.path()).dir().filePath(QStringLiteral("Sicherungen")))
+                                          .entryInfoList({ QStringLiteral("salvoria-vor-aktualisierung-*.fbk") });
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(backups.front().size() > 0);
+        QVERIFY2(messages[1].contains(QDir::toNativeSeparators(backups.front().filePath())), qPrintable(messages[1]));
+        db::Transaction& transaction = session->modules->module1().IBTransaction1;
+        QCOMPARE(testsupport::scalar(transaction, QStringLiteral("select count(*) from RDB$RELATIONS where "
+                                                                 "RDB$RELATION_NAME = 'AENDERUNG'")),
+                 qint64(1));
+        QCOMPARE(db::storedSchemaVersion(session->modules->module1().IBDatabase1), db::currentSchemaVersion);
+        session.reset();
+
+        testsupport::ScriptedDialogs::Guard again;
+        testsupport::ScriptedModal::Guard secondModal;
+        secondModal->then(typeLogin(QStringLiteral("bert"), QStringLiteral("Bert!1")));
+        QVERIFY(Startup(m_folder->path()).signIn().has_value());
+        QVERIFY(again->messages().isEmpty());
+    }
+
+    // A database of a newer version of the program is refused and left as it is.
+    void aNewerDatabaseIsRefusedUnchanged()
+    {
+        testsupport::TestDatabase database;
+        {
+            db::Connection connection(database.params());
+            db::Transaction transaction(connection);
+            db::Query(transaction, QStringLiteral("update SCHEMAVERSION set VERSION = VERSION + 1")).execute();
+            transaction.commit();
+        }
+        m_folder->writeIni(iniWith(database.path(), QStringLiteral("N")));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        modal->then(typeLogin(QStringLiteral("salvoria"), QStringLiteral("salvoria")));
+
+        QVERIFY(!Startup(m_folder->path()).signIn());
+
+        QCOMPARE(dialogs->messages().size(), 1);
+        QVERIFY2(dialogs->lastMessage().contains(QStringLiteral("einer neueren Version")), qPrintable(dialogs->lastMessage()));
+        QVERIFY(!DataModules::exists());
+        db::Connection connection(database.params());
+        QCOMPARE(db::storedSchemaVersion(connection), db::currentSchemaVersion + 1);
+        QVERIFY(!QDir(QFileInfo(database.path()).dir().filePath(QStringLiteral("Sicherungen"))).exists());
+    }
+
     // The default account's password is known to everyone who read the start notice: its
     // first sign-in sets a new one, and the old one never signs in again.
     void defaultAccountSignsInWithAllRightsOnceItsPasswordIsChanged()
@@ -420,10 +504,11 @@ private slots:
 
         QVERIFY(!Startup(m_folder->path()).signIn());
 
-        const QStringList messages = dialogs->messages();
-        QCOMPARE(messages.size(), 3);
-        QVERIFY2(messages[0].contains(database), qPrintable(messages[0]));
-        QCOMPARE(messages.mid(1), (QStringList { rightsQueryFailed, unknownUser }));
+        // One message, in German, with the cause; no word of rights or a wrong password.
+        QCOMPARE(dialogs->messages(),
+                 QStringList { QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden. Die Datei „%2“ kann "
+                                              "nicht geöffnet werden: nicht vorhanden.\nDas Programm wird beendet.")
+                                   .arg(database, QDir::toNativeSeparators(database)) });
         QVERIFY(!DataModules::exists());
         QVERIFY(!QFile::exists(database));
     }
@@ -447,7 +532,12 @@ private slots:
 
         QVERIFY(!Startup(m_folder->path()).signIn());
 
-        QCOMPARE(dialogs->messages(), (QStringList { rightsQueryFailed, unknownUser }));
+        const QStringList messages = dialogs->messages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0], rightsQueryFailed);
+        QVERIFY2(messages[1].contains(QStringLiteral("RPLANUNG")) && messages[1].endsWith(QStringLiteral("Das Programm wird beendet.")),
+                 qPrintable(messages[1]));
+        QVERIFY(!messages.contains(unknownUser));
         QVERIFY(!DataModules::exists());
     }
 
