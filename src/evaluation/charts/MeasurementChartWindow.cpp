@@ -17,6 +17,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLocale>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -208,11 +209,20 @@ void MeasurementChartWindow::buildChart()
     m_chart->setBackgroundBrush(look::fromTColor(panelColour));
     m_chart->setPlotAreaBackgroundBrush(backWall);
     m_chart->setPlotAreaBackgroundVisible(true);
+    // Numbers as everywhere in the program, with the decimal comma.
+    m_chart->setLocalizeNumbers(true);
+    m_chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    // One legend entry a line beside the chart: in one line above it, six entries of the blood
+    // pressure chart were cut short and systole and diastole could not be told apart.
+    m_chart->legend()->setAlignment(Qt::AlignRight);
     m_valueAxis = new QValueAxis;
     m_valueAxis->setRange(m_quantity.axisMinimum, m_quantity.axisMaximum);
     m_valueAxis->setTitleText(m_quantity.axisTitle);
     m_bucketAxis = new QCategoryAxis;
     m_bucketAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // Upright, each label has the chart's height to itself: side by side the 31 days of a
+    // month left room for none of "15.Tag".
+    m_bucketAxis->setLabelsAngle(-90);
     m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
     m_chart->addAxis(m_bucketAxis, Qt::AlignBottom);
     for (const ChartCurve& curve : m_quantity.curves) {

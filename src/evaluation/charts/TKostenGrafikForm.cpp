@@ -128,6 +128,10 @@ void TKostenGrafikForm::buildChart()
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsFormat(QStringLiteral("@value"));
+    // Upright over its bar, each value stands apart from its neighbours' even on paper, where
+    // side by side 24 amounts ran into one another.
+    series->setLabelsAngle(-90);
+    series->setLabelsPrecision(7);
     m_chart->addSeries(series);
 
     auto* monthAxis = new QBarCategoryAxis;
@@ -141,8 +145,8 @@ void TKostenGrafikForm::buildChart()
     double highest = 0;
     for (const CostMonth& sums : m_months)
         highest = std::max({ highest, sums.invoiced, sums.reimbursed });
-    // Room above the highest bar for its value; an empty year still shows an axis.
-    amountAxis->setRange(0, highest > 0 ? highest * 1.15 : 10);
+    // Room above the highest bar for its upright value; an empty year still shows an axis.
+    amountAxis->setRange(0, highest > 0 ? highest * 1.3 : 10);
     amountAxis->applyNiceNumbers();
     m_chart->addAxis(amountAxis, Qt::AlignLeft);
     series->attachAxis(amountAxis);
