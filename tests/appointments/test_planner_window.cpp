@@ -5,6 +5,7 @@
 #include "appointments/planner/TTerminForm.h"
 #include "appointments/store/AppointmentStore.h"
 #include "data/DataModules.h"
+#include "data/firebird/WallClock.h"
 #include "families/CommandTable.h"
 #include "widgets/Clock.h"
 #include "widgets/planner/PlannerView.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -29,7 +31,7 @@ const QDate sunday(2024, 3, 10);
 
 QDateTime at(const QDate& day, int hour, int minute = 0, int second = 0)
 {
-    return QDateTime(day, QTime(hour, minute, second));
+    return db::wallClock(day, QTime(hour, minute, second));
 }
 
 QStringList subjectsShown(const QWidget& window)
@@ -118,7 +120,7 @@ private slots:
         sundayAppointments();
         auto window = open(m_anna);
         QCOMPARE(window->windowTitle(), QStringLiteral("Terminplanung"));
-        QCOMPARE(title(*window), QStringLiteral("10. März 2024"));
+        QCOMPARE(title(*window), QStringLiteral("10.März 2024"));
         QCOMPARE(shown(*window, "ComboBox2"), QStringLiteral("Albers, Anna, (%1)").arg(m_anna));
         QVERIFY(find<QComboBox>(*window, "ComboBox2")->isEnabled());
         QCOMPARE(shown(*window, "ComboBox1"), QStringLiteral("30"));
@@ -138,7 +140,7 @@ private slots:
         sundayAppointments();
         auto window = open(m_anna);
         press(*window, "SpeedButton4");
-        QCOMPARE(title(*window), QStringLiteral("Mo, 4. März 24 - So, 10. März 24"));
+        QCOMPARE(title(*window), QStringLiteral("Mo, 4.März 24 - So, 10.März 24"));
         const auto* planner = find<PlannerView>(*window, "DBPlanner1");
         QCOMPARE(planner->mode(), PlannerView::Mode::Week);
         QCOMPARE(planner->firstDay(), QDate(2024, 3, 4));
@@ -148,7 +150,7 @@ private slots:
         QCOMPARE(window->druck().TerminDruckBis, sunday);
 
         press(*window, "SpeedButton3");
-        QCOMPARE(title(*window), QStringLiteral("10. März 2024"));
+        QCOMPARE(title(*window), QStringLiteral("10.März 2024"));
         QCOMPARE(planner->mode(), PlannerView::Mode::Day);
     }
 
@@ -209,11 +211,11 @@ private slots:
         // Picking a day shows it, also from the week view.
         calendar->setSelectedDate(QDate(2024, 3, 11));
         QCOMPARE(window->TerminAnsicht(), 1);
-        QCOMPARE(title(*window), QStringLiteral("11. März 2024"));
+        QCOMPARE(title(*window), QStringLiteral("11.März 2024"));
         QCOMPARE(subjectsShown(*window), (QStringList { "Montag danach", "Spätdienst" }));
         // Paging leaves the view; the next month view shows the month paged to.
         find<QToolButton>(*calendar, "qt_calendar_nextmonth")->click();
-        QCOMPARE(title(*window), QStringLiteral("11. März 2024"));
+        QCOMPARE(title(*window), QStringLiteral("11.März 2024"));
         press(*window, "SpeedButton5");
         QCOMPARE(title(*window), QStringLiteral("April 2024"));
         QCOMPARE(find<PlannerView>(*window, "DBPlanner1")->rowCount(), 30);
@@ -299,6 +301,32 @@ private slots:
         QCOMPARE(m_world->modal()->opened(), (QStringList { "TTerminNeuFrm", "TTerminNeuFrm" }));
     }
 
+    // Saving an appointment opened in the day view leaves the view where the user had scrolled
+    // it, not at the day's first appointment.
+    void aSavedAppointmentLeavesTheDayViewWhereItWas()
+    {
+        sundayAppointments();
+        auto window = open(m_anna);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* planner = find<PlannerView>(*window, "DBPlanner1");
+        planner->scrollToRow(44); // 22:00, with the late shift in sight
+        const int scrolled = planner->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QPoint late;
+        for (const PlannerView::Placement& placement : planner->placements())
+            if (planner->items()[placement.item].subject == QStringLiteral("Spätdienst"))
+                late = placement.rect.center();
+        QVERIFY(planner->viewport()->rect().contains(late));
+        m_world->modal()->then([](QDialog& editor) {
+            enter(editor, "Edit1", QStringLiteral("Spätdienst, getauscht"));
+            press(editor, "Button1");
+        });
+        QTest::mouseDClick(planner->viewport(), Qt::LeftButton, {}, late);
+        QCOMPARE(m_world->modal()->opened(), QStringList { "TTerminNeuFrm" });
+        QVERIFY(subjectsShown(*window).contains(QStringLiteral("Spätdienst, getauscht")));
+        QCOMPARE(planner->verticalScrollBar()->value(), scrolled);
+    }
+
     void printWithoutAppointmentsSaysSo()
     {
         auto window = open(m_anna);
@@ -348,17 +376,17 @@ private slots:
         shell->setInputs(window.get(), user(m_anna, true));
         window->show();
         QCOMPARE(window->windowTitle(), QStringLiteral("Terminplanung"));
-        QCOMPARE(title(*window), QStringLiteral("10. März 2024"));
+        QCOMPARE(title(*window), QStringLiteral("10.März 2024"));
         // Opened again while open, it keeps the day chosen.
         find<QCalendarWidget>(*window, "DBPlannerCalendar1")->setSelectedDate(QDate(2024, 3, 20));
         shell->setInputs(window.get(), user(m_anna, true));
-        QCOMPARE(title(*window), QStringLiteral("20. März 2024"));
+        QCOMPARE(title(*window), QStringLiteral("20.März 2024"));
         // Closed, the next opening starts again on today.
         press(*window, "SpeedButton1");
         QVERIFY(!window->isVisible());
         shell->setInputs(window.get(), user(m_anna, true));
         window->show();
-        QCOMPARE(title(*window), QStringLiteral("10. März 2024"));
+        QCOMPARE(title(*window), QStringLiteral("10.März 2024"));
     }
 };
 

@@ -16,12 +16,12 @@ const QLocale& german()
 
 QString weekDay(const QDate& day)
 {
-    return shortDayName(day) + QStringLiteral(", ") + german().toString(day, QStringLiteral("d. MMMM yy"));
+    return shortDayName(day) + QStringLiteral(", ") + german().toString(day, QStringLiteral("d.MMMM yy"));
 }
 
 } // namespace
 
-QString day(const QDate& day) { return german().toString(day, QStringLiteral("d. MMMM yyyy")); }
+QString day(const QDate& day) { return german().toString(day, QStringLiteral("d.MMMM yyyy")); }
 
 QString week(const QDate& monday) { return weekDay(monday) + QStringLiteral(" - ") + weekDay(monday.addDays(6)); }
 

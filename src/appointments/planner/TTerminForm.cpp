@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -357,9 +358,13 @@ void TTerminForm::openEditor(const QString& key)
         return;
     TTerminNeuFrm editor(m_TerminPIDNR.toLongLong(), key, this);
     modal::exec(editor);
-    // Shown again only after a write that landed: the editor reports nothing else.
-    if (editor.outcome() != TTerminNeuFrm::Outcome::Nothing)
+    // Shown again only after a write that landed: the editor reports nothing else. The view
+    // stays where the user had scrolled it.
+    if (editor.outcome() != TTerminNeuFrm::Outcome::Nothing) {
+        const int scrolled = m_planner->verticalScrollBar()->value();
         showCurrentView();
+        m_planner->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 void TTerminForm::SpeedButtonDruckClick()

@@ -2,6 +2,7 @@
 
 #include "CategoryPictures.h"
 #include "DayNames.h"
+#include "widgets/Clock.h"
 #include "widgets/Look.h"
 
 #include <QLocale>
@@ -31,7 +32,7 @@ PlannerView::PlannerView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    showRange(Mode::Day, QDate::currentDate());
+    showRange(Mode::Day, Clock::today());
 }
 
 void PlannerView::showDay(const QDate& day) { showRange(Mode::Day, day); }
@@ -299,7 +300,7 @@ void PlannerView::paintHeader(QPainter& painter) const
         const int x = left + int(qint64(width) * column / columns);
         const int right = left + int(qint64(width) * (column + 1) / columns);
         const QString caption = m_mode == Mode::Day
-                                    ? german.toString(day, QStringLiteral("dddd, d. MMMM"))
+                                    ? german.toString(day, QStringLiteral("dddd, d.MMMM"))
                                     : shortDayName(day) + day.toString(QStringLiteral(" dd.MM."));
         painter.drawText(QRect(x, 0, right - x, height), Qt::AlignCenter, caption);
         painter.setPen(look::editMode().darker(140));
