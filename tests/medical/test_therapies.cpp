@@ -9,6 +9,7 @@
 #include "widgets/grid/DataGrid.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -234,6 +235,37 @@ private slots:
         clickGrid(*overview.grid(), 2, 6);
         QCOMPARE(m_world->modal()->opened(), QStringList { "TBildAnsehenForm" });
         QVERIFY2(title.contains(QStringLiteral("Bild zu: Fango")), qPrintable(title));
+    }
+
+    // A double-click opens the therapy for editing, also from an overview opened for review.
+    void doubleClickOpensTheTherapyForEditing_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("change") << 1;
+        QTest::newRow("review") << 2;
+    }
+    void doubleClickOpensTheTherapyForEditing()
+    {
+        QFETCH(int, modus);
+        addThree();
+        resetContext(therapieContext(), quint8(modus));
+        TTherapieUebsForm overview;
+        QVERIFY(showActive(overview));
+        QString caption;
+        QString name;
+        bool nameReadOnly = true;
+        m_world->modal()->then([&](QDialog& editor) {
+            caption = editor.windowTitle();
+            name = shown(editor, QStringLiteral("Edit1"));
+            nameReadOnly = find<QLineEdit>(editor, QStringLiteral("Edit1"))->isReadOnly();
+            editor.reject();
+        });
+        doubleClickGrid(*overview.grid(), 2, 2);
+        QCOMPARE(m_world->modal()->opened(), QStringList { QStringLiteral("TTherapieNeuForm") });
+        QCOMPARE(caption, QStringLiteral("'Therapie' bearbeiten"));
+        QCOMPARE(name, QStringLiteral("Fango"));
+        QVERIFY(!nameReadOnly);
+        QCOMPARE(therapieContext().id, m_fango);
     }
 
     void deletingAsksNothingAndThePrintListShowsTheOverviewsRows()

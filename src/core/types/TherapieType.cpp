@@ -57,6 +57,7 @@ RecordType describe()
     type.defaultOrder = QStringLiteral("NAME");
     type.listError = QStringLiteral("FEHLER: Die Therapie-Daten können nicht angezeigt werden!");
     type.reviewColour = 4841692;
+    type.doubleClickEdits = true;
 
     type.editorCaptions = { QStringLiteral("Neue Therapie erfassen"), QStringLiteral("'Therapie' bearbeiten"),
                             QStringLiteral("Einzelübersicht einer Therapie") };
