@@ -6,4 +6,5 @@ enum class KeyKind {
     Digits,    // postcode and other number fields
     Telephone, // telephone and fax numbers
     DecimalComma, // measured values: digits and the decimal comma
+    DateParts, // year fields of some searches: digits and - . / :; other keys are swallowed silently
 };

@@ -167,6 +167,9 @@ struct Criterion {
     QList<int> entryCodes;         // CodeOfEntry: the code each fixed entry stands for
     bool orderByChosenEntry = false; // the radio button orders by the chosen entry's column
     QString heading;                 // a heading line above the criterion ("Geburtsdatum:")
+    bool orderChecked = false;       // its radio button is checked when the window opens
+    KeyKind keys = KeyKind::None;    // a text criterion's key filter
+    QString hint = {};               // a text criterion's tooltip
     // DateRange: the second date field of the row and the column it bounds; an empty first
     // field means 01.01.1900, an empty second one today.
     QString untilControl = {};
@@ -249,6 +252,9 @@ struct RecordType {
     std::vector<GridColumn> grid; // the first is the key, width 0
     std::vector<SortChoice> sorts;
     QString defaultOrder;
+    // The list opens in the default order with the sort list on its first entry, as after a
+    // reload; otherwise it opens in the first sort order.
+    bool opensInDefaultOrder = false;
     QString listError; // "FEHLER: Die Ärzte-Daten können nicht angezeigt werden!"
     QString reloadCaption = QStringLiteral("Alle Daten\n&neu anzeigen");
     QString searchButton = QStringLiteral("BitBtn2"); // some overviews name it "SpeedButton3"
@@ -277,6 +283,8 @@ struct RecordType {
     AddressComposition address;
     QString saveButtonText = QStringLiteral("Daten &speichern");
     QString endButtonText = QStringLiteral("Be&enden");
+    QString saveButtonHint = {};
+    QString endButtonHint = {};
     // Each tab page has its own "Alle Felder &leeren" at its bottom, named here in the pages'
     // order, which clears that page only; the editor then has no button clearing them all.
     QStringList tabClearButtons;

@@ -62,6 +62,8 @@ void EditorWindow::buildWindow()
                             m_type.endButtonText);
     m_panel = frame.panel;
     m_save = frame.save;
+    m_save->setToolTip(m_type.saveButtonHint);
+    frame.end->setToolTip(m_type.endButtonHint);
     m_clear = frame.clear;
     m_buttons = frame.buttons;
     connect(frame.close, &QToolButton::clicked, this, &EditorWindow::end);

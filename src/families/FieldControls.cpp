@@ -6,10 +6,15 @@
 #include "data/LinkEntry.h"
 #include "widgets/fields/MaskedDigitsField.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace fieldcontrols {
 namespace {
@@ -48,6 +53,41 @@ QString displayOf(const ListSource& source, const QString& key)
     }
 }
 
+// The widest entries of a list are among its longest texts; only those are measured, so a
+// list of many thousand entries costs one comparison per entry.
+class WidestEntries {
+public:
+    void note(const QString& text)
+    {
+        if (text.size() + slack < m_longest)
+            return;
+        if (text.size() > m_longest + slack) {
+            m_candidates.clear();
+            m_longest = text.size();
+        }
+        m_longest = std::max(m_longest, text.size());
+        m_candidates << text;
+    }
+
+    // The drop-down list opens as wide as its widest entry, however narrow the field, so no
+    // entry loses its end (the key "(1)" of a link entry included).
+    void widen(QComboBox* list) const
+    {
+        const QFontMetrics metrics(list->view()->font());
+        int widest = 0;
+        for (const QString& text : m_candidates)
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        const int margins = 4 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list)
+            + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2 * list->view()->frameWidth() + 8;
+        list->view()->setMinimumWidth(widest + margins);
+    }
+
+private:
+    static constexpr qsizetype slack = 8; // characters: a narrower letter mix may still be wider
+    qsizetype m_longest = 0;
+    QStringList m_candidates;
+};
+
 } // namespace
 
 bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::optional<QString>& blankEntry,
@@ -55,6 +95,7 @@ bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::
 {
     list->clear();
     bool filled = true;
+    WidestEntries widest;
     try {
         const bool restricted = onlyPatient && !source.ownPatientSql.isEmpty();
         db::Query query(DataModules::current().module3().IBTransaction1, restricted ? source.ownPatientSql : source.sql);
@@ -73,6 +114,7 @@ bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::
                 addLinkEntry(list, text, query.text(source.keyColumn));
             else
                 list->addItem(text);
+            widest.note(list->itemText(list->count() - 1));
         }
     } catch (const db::Error&) {
         // The list keeps what was read; the editor stays usable.
@@ -80,6 +122,7 @@ bool fill(QComboBox* list, const ListSource& source, FieldKind kind, const std::
     }
     if (blankEntry)
         list->addItem(*blankEntry);
+    widest.widen(list);
     return filled;
 }
 

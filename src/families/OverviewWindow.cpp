@@ -184,6 +184,10 @@ void OverviewWindow::finishCreation()
 
 void OverviewWindow::showFirstList()
 {
+    if (m_type.opensInDefaultOrder) {
+        showAll();
+        return;
+    }
     // The sort handler loads the list again in its first order; when that is the default
     // order the first load would only be read and thrown away.
     if (m_type.sorts.empty() || m_type.sorts.front().orderBy != m_type.defaultOrder)

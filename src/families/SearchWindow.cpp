@@ -5,6 +5,7 @@
 #include "widgets/Clock.h"
 #include "widgets/Dialogs.h"
 #include "widgets/fields/DateField.h"
+#include "widgets/fields/KeyFilter.h"
 #include "widgets/fields/UpperCaseInput.h"
 #include "widgets/Look.h"
 
@@ -89,6 +90,8 @@ void SearchWindow::buildWindow()
             auto* edit = new QLineEdit(this);
             if (criterion.shape == ConditionShape::ContainsUpper)
                 UpperCaseInput::install(edit);
+            KeyFilter::install(edit, criterion.keys);
+            edit->setToolTip(criterion.hint);
             input = edit;
         }
         input->setObjectName(criterion.control);
@@ -123,6 +126,7 @@ void SearchWindow::buildWindow()
         if (m_type.oneCriterion || !criterion.orderColumn.isEmpty() || criterion.orderByChosenEntry) {
             radio = new QRadioButton(this);
             radio->setObjectName(QStringLiteral("RadioButton%1").arg(++radioNumber));
+            radio->setChecked(criterion.orderChecked);
             orders->addButton(radio);
             grid->addWidget(radio, row, 2, Qt::AlignCenter);
         }

@@ -202,6 +202,50 @@ private slots:
         QCOMPARE(m_world->count("select count(*) from KOSTEN where GELOESCHT = 'J'"), 2);
     }
 
+    // The sums stand in a yellow row under the list.
+    void theFooterRowIsYellow()
+    {
+        cost(m_berg, QDate(2026, 1, 10), 1250, 1000, "Dr. Weiß");
+        openedBy(kostenContext(), m_berg, true);
+        kostenContext().modus = 1;
+        TKostenUebsForm list;
+        QVERIFY(showActive(list));
+        auto* footer = find<GridFooter>(list, QStringLiteral("GridFooter"));
+        QVERIFY(footer->isVisible());
+        const QImage shot = footer->grab().toImage();
+        qsizetype yellow = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                yellow += shot.pixelColor(x, y) == QColor(255, 255, 0);
+        QVERIFY2(yellow * 2 > qsizetype(shot.width()) * shot.height(), qPrintable(QString::number(yellow)));
+    }
+
+    // The search opens ordering by the issuer; it offers each amount once, in the order the
+    // invoices were written, not sorted as text.
+    void theSearchOffersAmountsInInvoiceOrderAndOrdersByIssuer()
+    {
+        cost(m_berg, QDate(2026, 1, 10), 1050, 0, "Dr. Weiß");
+        cost(m_berg, QDate(2026, 2, 10), 10050, 0, "Apotheke");
+        cost(m_berg, QDate(2026, 3, 10), 950, 0, "Apotheke");
+        cost(m_berg, QDate(2026, 4, 10), 1050, 0, "Labor");
+        openedBy(kostenContext(), m_berg, true);
+        kostenContext().modus = 1;
+        TKostenUebsForm list;
+        QVERIFY(showActive(list));
+        QStringList amounts;
+        bool issuerOrder = false;
+        m_world->modal()->then([&](QDialog& search) {
+            auto* box = find<QComboBox>(search, "ComboBox2");
+            for (int i = 0; i < box->count(); ++i)
+                amounts << box->itemText(i);
+            issuerOrder = find<QRadioButton>(search, "RadioButton1")->isChecked();
+            search.reject();
+        });
+        press(list, "BitBtn2");
+        QCOMPARE(amounts, (QStringList { "10,50", "100,50", "9,50", "" }));
+        QVERIFY(issuerOrder);
+    }
+
     void theYearModeListsAndSumsOnlyThatYearsInvoices()
     {
         cost(m_berg, QDate(2025, 12, 31), 1000, 100, "Alt");

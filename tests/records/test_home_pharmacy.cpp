@@ -5,7 +5,9 @@
 #include "records/hausapotheke/HausapoWindows.h"
 #include "widgets/grid/DataGrid.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -78,6 +80,51 @@ private slots:
         QCOMPARE(gridTexts(*overview.grid(), "NAME"), (QStringList { "Aspirin", "Bepanthen" }));
     }
 
+    // The list opens by medication name, with the sort list on its first entry.
+    void theOverviewOpensByMedicationName()
+    {
+        package(m_salbe, "2024-01-10", "2027-03-01", "N");
+        package(m_aspirin, "2025-06-10", "2027-01-01", "N");
+        THausapoForm overview;
+        QVERIFY(showActive(overview));
+        QCOMPARE(gridTexts(*overview.grid(), "NAME"), (QStringList { "Aspirin", "Bepanthen" }));
+        QCOMPARE(find<QComboBox>(overview, "ComboBox1")->currentText(), QStringLiteral("Kaufdatum"));
+    }
+
+    // The year fields take digits and - . / : only; every other key, Enter too, is swallowed
+    // without a word, and Enter does not start the search.
+    void theYearFieldsSwallowOtherKeysSilently_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("purchase year") << "Edit1";
+        QTest::newRow("expiry year") << "Edit2";
+    }
+    void theYearFieldsSwallowOtherKeysSilently()
+    {
+        QFETCH(QString, control);
+        package(m_aspirin, "2025-01-10", "2025-05-15", "N", "Bad");
+        THausapoForm overview;
+        QVERIFY(showActive(overview));
+        QString typed;
+        QString hint;
+        bool stillOpen = false;
+        m_world->modal()->then([&](QDialog& search) {
+            auto* year = find<QLineEdit>(search, control);
+            year->setFocus();
+            QTest::keyClicks(year, QStringLiteral("2a0x2;5 -./:"));
+            QTest::keyClick(year, Qt::Key_Return);
+            typed = year->text();
+            hint = year->toolTip();
+            stillOpen = search.isVisible() && search.result() == 0;
+            search.reject();
+        });
+        press(overview, "BitBtn2");
+        QCOMPARE(typed, QStringLiteral("2025-./:"));
+        QCOMPARE(hint, control == "Edit1" ? QStringLiteral("Bitte Zahlen eingeben") : QString());
+        QVERIFY(stillOpen);
+        QVERIFY(!m_world->dialogs().shown().contains(QStringLiteral("Bitte nur Zahlen eingeben!")));
+    }
+
     void searchFindsByMedicationAndExactExpiryMonthInBodyAreaOrder_data()
     {
         QTest::addColumn<QString>("control");
@@ -111,6 +158,24 @@ private slots:
         });
         press(overview, "BitBtn2");
         QCOMPARE(gridTexts(*overview.grid(), "WOBEIPACKINFO"), found);
+    }
+
+    // The drop-down list opens as wide as its widest entry, so the key at the end shows.
+    void theMedicationListOpensWideEnoughForItsLongestEntry()
+    {
+        const int id = m_world->insert("ARZNEI", "ANIDNR",
+                                       { { "NAME", "Acetylsalicylsäure-Ratiopharm Filmtabletten magensaftresistent 100 mg" },
+                                         { "GELOESCHT", "N" } });
+        resetContext(hausapoContext(), 0);
+        THausapoNeuForm editor;
+        QVERIFY(showActive(editor));
+        auto* list = find<QComboBox>(editor, "ComboBox1");
+        const int entry = list->findText(QStringLiteral(", (%1)").arg(id), Qt::MatchEndsWith);
+        QVERIFY(entry >= 0);
+        const int needed = QFontMetrics(list->view()->font()).horizontalAdvance(list->itemText(entry));
+        QVERIFY2(list->width() < needed, "the field itself is narrower than the entry");
+        QVERIFY2(list->view()->minimumWidth() > needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(list->view()->minimumWidth()).arg(needed)));
     }
 
     void newMedicationIsChosenAndTheInputStays()

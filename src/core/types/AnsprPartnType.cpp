@@ -50,6 +50,7 @@ RecordType describe()
                    { "Telefon", "TELEFON1" } };
     // The list opens in capture order, although the sort list shows "Name".
     type.defaultOrder = QStringLiteral("ASPIDNR");
+    type.opensInDefaultOrder = true;
     type.listError = QStringLiteral("FEHLER: Die Ansprechpartner-Daten können nicht angezeigt werden!");
     type.reviewColour = 8454143;
 

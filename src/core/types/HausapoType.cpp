@@ -24,10 +24,13 @@ std::vector<Criterion> criteria()
 {
     Criterion kaufJahr = criterion("Edit1", "Jahr:", ConditionShape::Year, "H.KAUFDATUM", {}, "H.KAUFDATUM");
     kaufJahr.heading = QStringLiteral("Kaufdatum:");
+    kaufJahr.keys = KeyKind::DateParts;
+    kaufJahr.hint = QStringLiteral("Bitte Zahlen eingeben");
     Criterion kaufMonat = criterion("ComboBox5", "Monat:", ConditionShape::Month, "H.KAUFDATUM");
     kaufMonat.entries = numbersUpTo(12);
     Criterion verfallJahr = criterion("Edit2", "Jahr:", ConditionShape::Year, "H.VERFALLDATUM", {}, "H.VERFALLDATUM");
     verfallJahr.heading = QStringLiteral("Verfalldatum:");
+    verfallJahr.keys = KeyKind::DateParts;
     Criterion verfallMonat = criterion("ComboBox6", "Monat:", ConditionShape::Month, "H.VERFALLDATUM");
     verfallMonat.entries = numbersUpTo(12);
     return {
@@ -80,6 +83,7 @@ RecordType describe()
                    { "Entsorgt?", "H.ENTSORGT" },
                    { "Körperbereich", "H.KBEREICH" } };
     type.defaultOrder = QStringLiteral("A.NAME");
+    type.opensInDefaultOrder = true;
     type.listError = QStringLiteral("FEHLER: Die Hausapotheken-Daten können nicht angezeigt werden!");
     type.reloadCaption = QStringLiteral(" Alle Daten \n&neu zeichnen");
     // BitBtn3 shows the packages at hand.

@@ -83,15 +83,16 @@ std::vector<GridColumn> grid()
     };
 }
 
-// The values offered are the listed costs' own; without the right only the shown patient's.
-ListSource costValues(const char* shown, const char* order)
+// The values offered are the listed costs' own, each once; without the right only the shown
+// patient's. `grouped` ends the statement: its grouping and order.
+ListSource costValues(const char* shown, const char* grouped)
 {
-    const QString from = QStringLiteral("select distinct %1 from KOSTEN K join PATIENT P on K.PIDNR = P.PIDNR");
-    const QString all = QStringLiteral("%1 where K.GELOESCHT='N' order by %2");
-    const QString own = QStringLiteral("%1 where K.PIDNR = ? and K.GELOESCHT='N' order by %2");
+    const QString from = QStringLiteral("select %1 from KOSTEN K join PATIENT P on K.PIDNR = P.PIDNR");
+    const QString all = QStringLiteral("%1 where K.GELOESCHT='N' %2");
+    const QString own = QStringLiteral("%1 where K.PIDNR = ? and K.GELOESCHT='N' %2");
     const QString select = from.arg(QLatin1String(shown));
-    return { all.arg(select, QLatin1String(order)), { QStringLiteral("WERT") }, {},
-             own.arg(select, QLatin1String(order)),
+    return { all.arg(select, QLatin1String(grouped)), { QStringLiteral("WERT") }, {},
+             own.arg(select, QLatin1String(grouped)),
              QStringLiteral("Die Kostenauswahlboxen konnten nicht gefüllt werden!") };
 }
 
@@ -100,13 +101,18 @@ std::vector<Criterion> criteria()
     // Amounts are offered as they are shown, "12,50"; the search looks for their hundredths.
     const char* reBetrag = "replace(cast(K.RE_BETRAG/100 as varchar(24)), '.', ',') as WERT";
     const char* erstBetrag = "replace(cast(K.ERST_BETRAG/100 as varchar(24)), '.', ',') as WERT";
+    Criterion reVon = criterion("ComboBox1", "Re. von:", ConditionShape::EqualsListValue, "K.RE_VON",
+                                costValues("K.RE_VON as WERT", "group by K.RE_VON order by K.RE_VON"), "K.RE_VON");
+    reVon.orderChecked = true;
+    // Amounts in the order of their invoices, as the costs were entered; never as text, where
+    // "100,50" would come before "10,50".
     return {
-        criterion("ComboBox1", "Re. von:", ConditionShape::EqualsListValue, "K.RE_VON",
-                  costValues("K.RE_VON as WERT", "1"), "K.RE_VON"),
+        reVon,
         criterion("ComboBox2", "Re.-Betrag:", ConditionShape::HundredthsDigits, "K.RE_BETRAG",
-                  costValues(reBetrag, "1"), "K.RE_BETRAG"),
+                  costValues(reBetrag, "group by K.RE_BETRAG order by min(K.RE_DATUM), K.RE_BETRAG"), "K.RE_BETRAG"),
         criterion("ComboBox3", "Erst.-Betrag:", ConditionShape::HundredthsDigits, "K.ERST_BETRAG",
-                  costValues(erstBetrag, "1"), "K.ERST_BETRAG"),
+                  costValues(erstBetrag, "group by K.ERST_BETRAG order by min(K.RE_DATUM), K.ERST_BETRAG"),
+                  "K.ERST_BETRAG"),
     };
 }
 
@@ -143,6 +149,8 @@ RecordType describe()
                             QStringLiteral("Kostenerfassung") };
     type.fields = fields();
     type.saveQuestion = SaveQuestion::None;
+    type.saveButtonHint = QStringLiteral("Speichert die erfassten Daten");
+    type.endButtonHint = QStringLiteral("Schließt das Fenster OHNE speichern!");
     type.moreQuestion = QStringLiteral("Wollen Sie noch weitere Daten speichern?");
     type.savedMessage = QStringLiteral("Ihre Daten wurden erfolgreich gespeichert!");
     type.moreAfterChange = false;

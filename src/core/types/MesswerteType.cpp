@@ -242,6 +242,8 @@ RecordType describe()
     type.moreQuestion = QStringLiteral("Wollen Sie noch weitere Daten speichern?");
     type.insertsGeloescht = false;
     type.endButtonText = QStringLiteral("&Abbruch");
+    type.saveButtonHint = QStringLiteral("Daten speichern");
+    type.endButtonHint = QStringLiteral("Fenster schließen");
     type.tabClearButtons = { QStringLiteral("Button3"), QStringLiteral("Button5"), QStringLiteral("Button6"),
                              QStringLiteral("Button7"), QStringLiteral("Button8") };
     type.sizeableEditor = true;

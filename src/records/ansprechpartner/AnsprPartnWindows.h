@@ -19,9 +19,6 @@ protected:
     QDialog* createEditor() override;
     QDialog* createSearch() override;
     std::unique_ptr<PrintList> printList() const override;
-    // The list opens in the default order; a list in the first sort order would only be
-    // read and replaced.
-    void showFirstList() override { showAll(); }
     // Saving commits retaining, so the list stays valid; it is read again to show the change.
     void editorClosed() override { showAll(); }
 };

@@ -40,6 +40,8 @@ KeyFilter* KeyFilter::install(QWidget* field, KeyKind kind)
         return install(field, digits + QLatin1Char(','), decimalMessage);
     case KeyKind::Telephone:
         return install(field, QStringLiteral("()+-/") + digits, telephoneMessage);
+    case KeyKind::DateParts:
+        return install(field, QStringLiteral("-./:") + digits, QString());
     case KeyKind::None:
         break;
     }
@@ -61,7 +63,8 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (!isEnter(key) && (isShortcut(key) || !refuses(key->text())))
         return false;
     auto* field = qobject_cast<QWidget*>(watched);
-    dialogs::message(field ? field->window() : nullptr, m_message);
+    if (!m_message.isEmpty())
+        dialogs::message(field ? field->window() : nullptr, m_message);
     return true;
 }
 

@@ -8,7 +8,7 @@
 class QWidget;
 
 // Refuses typed characters outside an allowed set: the key is swallowed, then the filter's
-// message is shown with the field's window as parent. Enter is always refused; Backspace and
+// message, if it has one, is shown with the field's window as parent. Enter is always refused; Backspace and
 // keys that type no character (arrows, Delete, Tab, Home/End, Ctrl shortcuts) always pass.
 // Pasted text is not filtered.
 class KeyFilter : public QObject {

@@ -16,7 +16,10 @@ GridFooter::GridFooter(DataGrid* grid, QWidget* parent)
     setSectionResizeMode(QHeaderView::Fixed);
     setSectionsClickable(false);
     setHighlightSections(false);
-    setStyleSheet(grid->horizontalHeader()->styleSheet());
+    // A yellow row under the list, its sums bold like the titles above it.
+    setStyleSheet(QStringLiteral("QHeaderView::section { background-color: #ffff00; color: black; font-weight: bold;"
+                                 " border: 0px; border-right: 1px solid gray; border-top: 1px solid gray;"
+                                 " padding: 0px 2px; }"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     QHeaderView* titles = grid->horizontalHeader();
