@@ -1,5 +1,7 @@
 #include "AttachedFile.h"
 
+#include "TextFileDecoding.h"
+
 #include "data/FileKinds.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Modal.h"
@@ -14,7 +16,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,14 +23,6 @@ namespace {
 QString unreadable(const QString& path)
 {
     return QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
-}
-
-// Text files written on Windows are mostly Latin-1; UTF-8 is taken when the bytes are valid UTF-8.
-QString decoded(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 QDialogButtonBox* closeButton(QDialog* dialog)
@@ -47,7 +40,7 @@ void showText(QWidget* parent, const QString& path)
         dialogs::message(parent, unreadable(path));
         return;
     }
-    AttachedTextDialog dialog(decoded(file.readAll()), QFileInfo(path).fileName(), parent);
+    AttachedTextDialog dialog(textfile::decoded(file.readAll()), QFileInfo(path).fileName(), parent);
     modal::exec(dialog);
 }
 

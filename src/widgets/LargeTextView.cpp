@@ -1,5 +1,7 @@
 #include "LargeTextView.h"
 
+#include "TextFileDecoding.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -27,9 +29,9 @@ LargeTextView::LargeTextView(QWidget* parent)
     updateScrollBars();
 }
 
-void LargeTextView::setLatin1(QByteArray bytes)
+void LargeTextView::setTextFile(const QByteArray& bytes)
 {
-    m_lines = LineIndex(std::move(bytes));
+    m_lines = LineIndex(textfile::decoded(bytes));
     m_anchor = m_cursor = {};
     measureWidest();
     verticalScrollBar()->setValue(0);
@@ -88,7 +90,7 @@ qreal LargeTextView::drawLine(QPainter& painter, qsizetype line, qreal baseline)
     const qsizetype length = m_lines.length(line);
     qreal x = left;
     for (qsizetype from = 0; from < length; from += pieceLength) {
-        const QString piece = QString::fromLatin1(m_lines.characters(line) + from, std::min(pieceLength, length - from));
+        const QString piece = m_lines.characters(line, from, std::min(pieceLength, length - from)).toString();
         const qreal width = metrics.horizontalAdvance(piece);
         if (x + width >= 0)
             painter.drawText(QPointF(x, baseline), piece);
@@ -124,8 +126,8 @@ qreal LargeTextView::xOf(qsizetype line, qsizetype column) const
     qreal x = 0;
     qsizetype from = 0;
     for (; column - from > pieceLength; from += pieceLength)
-        x += metrics.horizontalAdvance(QString::fromLatin1(m_lines.characters(line) + from, pieceLength));
-    return x + metrics.horizontalAdvance(QString::fromLatin1(m_lines.characters(line) + from, column - from));
+        x += metrics.horizontalAdvance(m_lines.characters(line, from, pieceLength).toString());
+    return x + metrics.horizontalAdvance(m_lines.characters(line, from, column - from).toString());
 }
 
 LargeTextView::Position LargeTextView::positionAt(QPoint point) const
@@ -139,7 +141,7 @@ LargeTextView::Position LargeTextView::positionAt(QPoint point) const
     const qsizetype length = m_lines.length(line);
     qreal left = 0;
     for (qsizetype from = 0; from < length; from += pieceLength) {
-        const QString piece = QString::fromLatin1(m_lines.characters(line) + from, std::min(pieceLength, length - from));
+        const QString piece = m_lines.characters(line, from, std::min(pieceLength, length - from)).toString();
         const qreal width = metrics.horizontalAdvance(piece);
         if (left + width > x) {
             // The last character boundary left of x, then whichever of it and the next is nearer.

@@ -14,7 +14,8 @@ class LargeTextView : public QAbstractScrollArea {
 public:
     explicit LargeTextView(QWidget* parent = nullptr);
 
-    void setLatin1(QByteArray bytes);
+    // The bytes of a text file, decoded as the program reads every text file (textfile::decoded).
+    void setTextFile(const QByteArray& bytes);
 
     qsizetype lineCount() const { return m_lines.count(); }
     QString line(qsizetype index) const { return m_lines.line(index); }

@@ -1,14 +1,13 @@
 #include "LineIndex.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-const char* find(const char* from, const char* end, char wanted)
+qsizetype find(const QString& text, qsizetype from, char16_t wanted)
 {
-    const void* found = std::memchr(from, wanted, size_t(end - from));
-    return found ? static_cast<const char*>(found) : end;
+    const qsizetype found = text.indexOf(QChar(wanted), from);
+    return found < 0 ? text.size() : found;
 }
 
 } // namespace
@@ -18,21 +17,20 @@ LineIndex::LineIndex()
 {
 }
 
-LineIndex::LineIndex(QByteArray latin1)
-    : m_bytes(std::move(latin1))
+LineIndex::LineIndex(QString text)
+    : m_text(std::move(text))
     , m_starts { 0 }
 {
-    // memchr runs far faster than a loop over the bytes; CR and LF are sought apart and
-    // each search is taken up again only once the lines have passed its last find.
-    const char* const data = m_bytes.constData();
-    const char* const end = data + m_bytes.size();
-    m_starts.reserve(size_t(m_bytes.size() / 64 + 1));
-    const char* nextCr = find(data, end, '\r');
-    const char* nextLf = find(data, end, '\n');
-    const char* lineStart = data;
+    // A vectorised search runs far faster than a loop over the characters; CR and LF are
+    // sought apart and each search is taken up again only once the lines have passed its last find.
+    const qsizetype end = m_text.size();
+    m_starts.reserve(size_t(end / 64 + 1));
+    qsizetype nextCr = find(m_text, 0, u'\r');
+    qsizetype nextLf = find(m_text, 0, u'\n');
+    qsizetype lineStart = 0;
     qsizetype longestLength = 0;
     while (true) {
-        const char* const stop = std::min(nextCr, nextLf);
+        const qsizetype stop = std::min(nextCr, nextLf);
         if (stop - lineStart > longestLength) {
             longestLength = stop - lineStart;
             m_longest = count() - 1;
@@ -40,13 +38,13 @@ LineIndex::LineIndex(QByteArray latin1)
         if (stop == end)
             break;
         lineStart = stop + 1;
-        if (*stop == '\r' && lineStart != end && *lineStart == '\n')
+        if (m_text[stop] == u'\r' && lineStart != end && m_text[lineStart] == u'\n')
             ++lineStart;
-        m_starts.push_back(lineStart - data);
+        m_starts.push_back(lineStart);
         if (nextCr < lineStart)
-            nextCr = find(lineStart, end, '\r');
+            nextCr = find(m_text, lineStart, u'\r');
         if (nextLf < lineStart)
-            nextLf = find(lineStart, end, '\n');
+            nextLf = find(m_text, lineStart, u'\n');
     }
 }
 
@@ -54,16 +52,16 @@ qsizetype LineIndex::length(qsizetype line) const
 {
     const qsizetype start = m_starts[size_t(line)];
     if (line + 1 == count())
-        return m_bytes.size() - start;
+        return m_text.size() - start;
     qsizetype stop = m_starts[size_t(line) + 1] - 1;
-    if (m_bytes[stop] == '\n' && stop > start && m_bytes[stop - 1] == '\r')
+    if (m_text[stop] == u'\n' && stop > start && m_text[stop - 1] == u'\r')
         --stop;
     return stop - start;
 }
 
 QString LineIndex::line(qsizetype line) const
 {
-    return QString::fromLatin1(characters(line), length(line));
+    return characters(line, 0, length(line)).toString();
 }
 
 QString LineIndex::text(Position from, Position to) const
@@ -75,7 +73,7 @@ QString LineIndex::text(Position from, Position to) const
     for (qsizetype line = from.line; line <= to.line; ++line) {
         const qsizetype first = line == from.line ? from.column : 0;
         const qsizetype last = line == to.line ? to.column : length(line);
-        text += QLatin1StringView(characters(line) + first, last - first);
+        text += characters(line, first, last - first);
         if (line != to.line)
             text += QLatin1Char('\n');
     }

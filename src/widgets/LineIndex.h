@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <compare>
 #include <vector>
 
-// Single-byte (Latin-1) text split into lines without copying it: CR LF, LF and a lone CR
+// A text split into lines without copying it: CR LF, LF and a lone CR
 // each end a line. A text always has at least one line; one ending in a line end has an
 // empty last line, as an editor shows it.
 class LineIndex {
@@ -17,13 +16,16 @@ public:
     };
 
     LineIndex();
-    explicit LineIndex(QByteArray latin1);
+    explicit LineIndex(QString text);
 
     qsizetype count() const { return qsizetype(m_starts.size()); }
     // Characters of the line, its line end not counted.
     qsizetype length(qsizetype line) const;
-    // The line's characters, undecoded: as many as length() says.
-    const char* characters(qsizetype line) const { return m_bytes.constData() + m_starts[size_t(line)]; }
+    // The line's characters: as many as length() says.
+    QStringView characters(qsizetype line, qsizetype from, qsizetype count) const
+    {
+        return QStringView(m_text).mid(m_starts[size_t(line)] + from, count);
+    }
     QString line(qsizetype line) const;
     // The line with the most characters: where the widest line is most likely found.
     qsizetype longest() const { return m_longest; }
@@ -32,7 +34,7 @@ public:
     Position end() const;
 
 private:
-    QByteArray m_bytes;
+    QString m_text;
     std::vector<qsizetype> m_starts;
     qsizetype m_longest = 0;
 };

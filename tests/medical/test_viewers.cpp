@@ -228,6 +228,17 @@ private slots:
                  QStringLiteral("Einnahme: morgens 1 Tablette, nicht mit Milch.\nÄrztlich verordnet · Größe S\n"));
     }
 
+    // A text file saved as UTF-8 shows as written, as in the program's other text view.
+    void showsAUtf8TextFileAsWritten()
+    {
+        const QByteArray text("Blutdruckmessger\xC3\xA4t: Batterien \xE2\x82\xAC 4,50\r\n");
+        const qint32 id = store(QStringLiteral("GERAETE"), text, 2);
+        TDocForm viewer;
+        QVERIFY(viewer.LoadStoredDocument(viewersource::Geraete, id));
+        QCOMPARE(find<LargeTextView>(viewer, QStringLiteral("Memo1"))->text(),
+                 QStringLiteral("Blutdruckmessgerät: Batterien € 4,50\n"));
+    }
+
     // A raw text file may begin with two bytes that pass for a zlib header ("x^" does);
     // a real stream that grows too large is refused whatever the source.
     void showsARawTextThatOnlyLooksDeflated_data()

@@ -70,12 +70,16 @@ private slots:
         QTest::newRow("empty text") << QByteArray() << QStringList { "" };
         QTest::newRow("Latin-1") << QByteArray("\xE4rger \xFC\xDF\r\n\xA7 5 \xB7 \xC4\xD6\xDC")
                                  << QStringList { QStringLiteral("ärger üß"), QStringLiteral("§ 5 · ÄÖÜ") };
+        QTest::newRow("UTF-8") << QByteArray("Blutdruckmessger\xC3\xA4t\r\n20 \xE2\x82\xAC \xF0\x9F\x98\x80")
+                               << QStringList { QStringLiteral("Blutdruckmessgerät"), QStringLiteral("20 € 😀") };
+        QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F" "e")
+                                                    << QStringList { QStringLiteral("Größe") };
     }
     void splitsTheTextIntoLines()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        m_view->setLatin1(bytes);
+        m_view->setTextFile(bytes);
         QCOMPARE(m_view->lineCount(), lines.size());
         for (qsizetype index = 0; index < lines.size(); ++index)
             QCOMPARE(m_view->line(index), lines[index]);
@@ -85,7 +89,7 @@ private slots:
     void copiesAllOfTheTextSelected()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-        m_view->setLatin1(QByteArray("Beipackzettel\r\n\r\nGr\xF6\xDF" "e: 5 mg\rEnde\n"));
+        m_view->setTextFile(QByteArray("Beipackzettel\r\n\r\nGr\xF6\xDF" "e: 5 mg\rEnde\n"));
         QTest::keyClick(&*m_view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher")); // nothing selected yet
         QVERIFY(!showsSelection(*m_view));
@@ -97,7 +101,7 @@ private slots:
 
     void selectsWithTheMouse()
     {
-        m_view->setLatin1(QByteArray("ABCDEFGHIJ\r\nzweite Zeile\r\ndritte Zeile\r\nvierte"));
+        m_view->setTextFile(QByteArray("ABCDEFGHIJ\r\nzweite Zeile\r\ndritte Zeile\r\nvierte"));
         const QFontMetricsF metrics(m_view->font());
         QWidget* area = m_view->viewport();
         // Press just right of a character boundary and drag to just right of another.
@@ -118,7 +122,7 @@ private slots:
     void scrollsToTheLastLineAndBack()
     {
         // Empty lines but the last: only there is anything painted.
-        m_view->setLatin1(QByteArray(300, '\n') + "MMMMMMMMMMMMMMMMMMMM");
+        m_view->setTextFile(QByteArray(300, '\n') + "MMMMMMMMMMMMMMMMMMMM");
         QCOMPARE(m_view->firstVisibleLine(), 0);
         QVERIFY(!showsText(*m_view));
 
@@ -141,7 +145,7 @@ private slots:
     void reachesTheRightEndOfTheWidestLine()
     {
         // More characters in the first line, but the second is wider in a proportional font.
-        m_view->setLatin1(QByteArray(120, 'i') + "\n" + QByteArray(100, 'W'));
+        m_view->setTextFile(QByteArray(120, 'i') + "\n" + QByteArray(100, 'W'));
         const qreal widest = QFontMetricsF(m_view->font()).horizontalAdvance(QString(100, QLatin1Char('W')));
         QVERIFY(widest > QFontMetricsF(m_view->font()).horizontalAdvance(QString(120, QLatin1Char('i'))));
         QVERIFY(showsText(*m_view)); // paints both lines, measuring the second

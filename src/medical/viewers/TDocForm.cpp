@@ -93,6 +93,6 @@ bool TDocForm::LoadStoredDocument(int anzeigeQuelle, qint32 recordId)
             bytes = std::move(std::get<QByteArray>(inflated));
         }
     }
-    m_memo->setLatin1(std::move(bytes));
+    m_memo->setTextFile(bytes);
     return true;
 }
