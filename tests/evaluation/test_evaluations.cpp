@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace testsupport;
@@ -368,6 +369,21 @@ private slots:
         QCOMPARE(m_world->modal()->opened(),
                  (QStringList { "TAWKostenForm", "TAWKostenForm", "TAWKostenForm", "TKostenUebsForm", "TAWKostenForm",
                                 "TKostenGrafikForm" }));
+        delete panel;
+    }
+
+    // The panel is only hidden when it closes; shown again, it is on its first tab as a new one.
+    void panelOpensOnItsFirstTabEveryTime()
+    {
+        QPointer<QWidget> panel = openPanel(userOf(m_anna, false));
+        auto* tabs = find<QTabWidget>(*panel, "PageControl1");
+        QCOMPARE(tabs->currentIndex(), 0);
+        tabs->setCurrentIndex(1);
+        press(*panel, "Button1");
+        QVERIFY(panel->isHidden());
+        panel->show();
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Ereignisse / Kosten"));
         delete panel;
     }
 

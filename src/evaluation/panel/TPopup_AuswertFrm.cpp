@@ -73,16 +73,17 @@ TPopup_AuswertFrm::TPopup_AuswertFrm(const CommandTable& commands, QWidget* pare
     QPushButton* blutdruck = bigButton("BitBtn1", QStringLiteral("Blutdruck"), this);
     QPushButton* gewicht = bigButton("BitBtn2", QStringLiteral("Gewicht"), this);
     QPushButton* temperatur = bigButton("BitBtn3", QStringLiteral("Temperatur"), this);
-    auto* tabs = new QTabWidget(this);
-    tabs->addTab(page({ ereignisse, kosten }), QStringLiteral("Ereignisse / Kosten"));
-    tabs->addTab(page({ blutdruck, gewicht, temperatur }), QStringLiteral("Messwerte"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    m_tabs->addTab(page({ ereignisse, kosten }), QStringLiteral("Ereignisse / Kosten"));
+    m_tabs->addTab(page({ blutdruck, gewicht, temperatur }), QStringLiteral("Messwerte"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(top);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(10, 4, 10, 0);
-    body->addWidget(tabs);
+    body->addWidget(m_tabs);
     layout->addLayout(body);
 
     connect(end, &QPushButton::clicked, this, &QDialog::close);
@@ -92,6 +93,12 @@ TPopup_AuswertFrm::TPopup_AuswertFrm(const CommandTable& commands, QWidget* pare
     connect(gewicht, &QPushButton::clicked, this, [this] { openChart(QStringLiteral("TAWGewichtForm")); });
     connect(temperatur, &QPushButton::clicked, this, [this] { openChart(QStringLiteral("TAWTempForm")); });
     look::scaleToScreen(this);
+}
+
+void TPopup_AuswertFrm::showEvent(QShowEvent* event)
+{
+    m_tabs->setCurrentIndex(0);
+    QDialog::showEvent(event);
 }
 
 void TPopup_AuswertFrm::openChart(const QString& chart)

@@ -169,24 +169,27 @@ void WindowCrawler::goThrough(QWidget& window)
         for (QAction* action : actions)
             press(window, [action] { action->trigger(); });
     }
-    // The buttons on every page of the window's tabs.
+    // The buttons on every page of the window's tabs; a window that opens on its first tab
+    // again after a button closed it gets its page chosen again before each press.
     QSet<QAbstractButton*> pressed;
-    const auto pressShownButtons = [&] {
+    const auto pressShownButtons = [&](const QPointer<QTabWidget>& tabs, int page) {
         for (const QPointer<QAbstractButton>& button : buttonsOf(window)) {
             if (pressed.contains(button))
                 continue;
             pressed.insert(button);
-            press(window, [button] {
+            press(window, [button, tabs, page] {
+                if (tabs)
+                    tabs->setCurrentIndex(page);
                 if (button && button->isVisible() && button->isEnabled())
                     button->click();
             });
         }
     };
-    pressShownButtons();
+    pressShownButtons({}, 0);
     for (const QPointer<QTabWidget> tabs : window.findChildren<QTabWidget*>()) {
         for (int page = 0; tabs && page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
-            pressShownButtons();
+            pressShownButtons(tabs, page);
         }
     }
     // A double-click on the first row opens it, as in every list.
