@@ -1,6 +1,8 @@
 #include "BackupTexts.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <vector>
 
 namespace backuptexts {
 
@@ -32,6 +34,38 @@ QString restoreDoneQuestion(const db::backup::RestoreOutcome& outcome)
         .arg(outcome.tables)
         .arg(outcome.rows)
         .arg(duration(outcome.milliseconds));
+}
+
+QString progressLine(const QString& engineLine)
+{
+    struct Known {
+        QRegularExpression line;
+        QString german; // %1: the first captured word
+    };
+    static const std::vector<Known> known = [] {
+        const auto rule = [](const char* pattern, const char* german) {
+            return Known { QRegularExpression(QString::fromLatin1(pattern)), QString::fromUtf8(german) };
+        };
+        return std::vector<Known> {
+            rule(R"(^writing data for table (\S+))", "Daten der Tabelle %1 werden gesichert"),
+            rule(R"(^restoring data for table (\S+))", "Daten der Tabelle %1 werden zurückgespielt"),
+            rule(R"(^(\d+) records? written)", "%1 Datensätze gesichert"),
+            rule(R"(^(\d+) records? restored)", "%1 Datensätze zurückgespielt"),
+            rule(R"(^writing (\S+))", "Aufbau der Datenbank wird gesichert"),
+            rule(R"(^(?:creating indexes|activating and creating deferred index))", "Indizes werden angelegt"),
+            rule(R"(^restoring (\S+))", "Aufbau der Datenbank wird zurückgespielt"),
+            rule(R"(^created database (\S+))", "Die neue Datenbank %1 wurde angelegt"),
+            rule(R"(^(?:closing file, committing|finishing, closing))", "Abschluss"),
+        };
+    }();
+    static const QRegularExpression prefix(QStringLiteral("^gbak:\\s*"));
+    const QString line = QString(engineLine).remove(prefix).trimmed();
+    for (const Known& rule : known) {
+        const QRegularExpressionMatch match = rule.line.match(line);
+        if (match.hasMatch())
+            return rule.german.contains(QLatin1String("%1")) ? rule.german.arg(match.captured(1)) : rule.german;
+    }
+    return {};
 }
 
 } // namespace backuptexts

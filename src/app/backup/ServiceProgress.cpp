@@ -1,8 +1,9 @@
 #include "ServiceProgress.h"
 
+#include "BackupTexts.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
-#include <QRegularExpression>
 
 ServiceProgress::ServiceProgress(QWidget* parent, const QString& title)
     : m_dialog(new QProgressDialog(parent))
@@ -32,7 +33,7 @@ db::backup::ProgressLine ServiceProgress::callback()
 
 void ServiceProgress::show(const QString& line)
 {
-    static const QRegularExpression prefix(QStringLiteral("^gbak:\\s*"));
-    m_dialog->setLabelText(QString(line).remove(prefix).trimmed());
+    if (const QString german = backuptexts::progressLine(line); !german.isEmpty())
+        m_dialog->setLabelText(german);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

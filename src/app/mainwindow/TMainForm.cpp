@@ -132,10 +132,6 @@ void TMainForm::buildMenus()
                     QStringLiteral("Druckereinrichtung ändern")),
             &QAction::triggered, this, &TMainForm::druckerEinrichten);
     datei->addSeparator();
-    connect(addItem(datei, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"),
-                    QStringLiteral("Diese Anwendung beenden")),
-            &QAction::triggered, this, &QWidget::close);
-    datei->addSeparator();
     connect(addItem(datei, QStringLiteral("DatensicherungErstellen1"), QStringLiteral("Datensicherung &erstellen…"),
                     QStringLiteral("Die geöffnete Datenbank in eine Datei sichern")),
             &QAction::triggered, this, &TMainForm::datensicherungErstellen);
@@ -143,6 +139,11 @@ void TMainForm::buildMenus()
                     QStringLiteral("Datensicherung &zurückspielen…"),
                     QStringLiteral("Eine Datensicherung in eine neue Datenbank zurückspielen")),
             &QAction::triggered, this, &TMainForm::datensicherungZurueckspielen);
+    // "Beenden" ends the menu, as in every other program.
+    datei->addSeparator();
+    connect(addItem(datei, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"),
+                    QStringLiteral("Diese Anwendung beenden")),
+            &QAction::triggered, this, &QWidget::close);
 
     QMenu* bearbeiten = bar->addMenu(QStringLiteral("B&earbeiten"));
     bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));

@@ -2,6 +2,7 @@
 #include "ScriptedModal.h"
 #include "ShellFixture.h"
 #include "TestDatabase.h"
+#include "app/backup/BackupTexts.h"
 #include "app/backup/ExitBackup.h"
 #include "app/mainwindow/TMainForm.h"
 #include "data/DataModules.h"
@@ -62,15 +63,39 @@ private slots:
         Clock::setFixed(at(9, 30));
     }
 
-    void theFileMenuEndsWithTheBackupCommands()
+    // The backup commands stand before "Beenden", which ends the menu as in every program.
+    void theBackupCommandsStandBeforeQuitting()
     {
         TMainForm main(userWithAllRights(), m_folder->path(), m_table);
         const QStringList items = itemsOf(*control<QMenu>(main, QStringLiteral("Datei1")));
-        QCOMPARE(items.mid(items.size() - 4), (QStringList { QStringLiteral("&Beenden"), QStringLiteral("-"),
-                                                             QStringLiteral("Datensicherung &erstellen…"),
-                                                             QStringLiteral("Datensicherung &zurückspielen…") }));
+        QCOMPARE(items.mid(items.size() - 4), (QStringList { QStringLiteral("Datensicherung &erstellen…"),
+                                                             QStringLiteral("Datensicherung &zurückspielen…"),
+                                                             QStringLiteral("-"), QStringLiteral("&Beenden") }));
         QVERIFY(action(main, QStringLiteral("DatensicherungErstellen1"))->isEnabled());
         QVERIFY(action(main, QStringLiteral("DatensicherungZurueckspielen1"))->isEnabled());
+    }
+
+    // The progress window speaks German: known engine lines are told in German, any other
+    // line leaves the last German one standing.
+    void progressLinesAreGerman_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("backing up a table") << "gbak:writing data for table ARZT" << "Daten der Tabelle ARZT werden gesichert";
+        QTest::newRow("rows written") << "gbak:        12 records written" << "12 Datensätze gesichert";
+        QTest::newRow("restoring a table") << "gbak:restoring data for table PATIENT"
+                                           << "Daten der Tabelle PATIENT werden zurückgespielt";
+        QTest::newRow("rows restored") << "gbak:   3 records restored" << "3 Datensätze zurückgespielt";
+        QTest::newRow("structure") << "gbak:    restoring column NAME" << "Aufbau der Datenbank wird zurückgespielt";
+        QTest::newRow("indexes") << "gbak:activating and creating deferred index IX_ARZT_NAME" << "Indizes werden angelegt";
+        QTest::newRow("unknown") << "gbak:transportable backup -- data in XDR format" << "";
+        QTest::newRow("engine complaint") << "gbak: ERROR:expected data attribute" << "";
+    }
+    void progressLinesAreGerman()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, shown);
+        QCOMPARE(backuptexts::progressLine(engine), shown);
     }
 
     void anyUserBacksUpIntoTheDatedFileBesideTheDatabase()
@@ -142,7 +167,7 @@ private slots:
         QCOMPARE(offeredBackup, backup);
         QCOMPARE(dialogs->questions().size(), 1);
         QVERIFY2(dialogs->questions().first().startsWith(
-                     QStringLiteral("Die Datensicherung wurde in die neue Datenbank %1 zurückgespielt und geprüft (39 Tabellen")
+                     QStringLiteral("Die Datensicherung wurde in die neue Datenbank %1 zurückgespielt und geprüft (40 Tabellen")
                          .arg(target)),
                  qPrintable(dialogs->questions().first()));
         QCOMPARE(m_folder->iniValue(QStringLiteral("PFAD"), QStringLiteral("IBPfad")),
