@@ -1,17 +1,24 @@
 #include "Look.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace look {
 namespace {
@@ -82,8 +89,50 @@ void scaleSections(QHeaderView* header, double factor)
     }
 }
 
+// The style draws check boxes and radio buttons with indicators of its own fixed size; these
+// grow with the text beside them. One style per factor, kept for the program's run.
+class ScaledIndicatorStyle : public QProxyStyle {
+public:
+    explicit ScaledIndicatorStyle(double factor)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+        , m_factor(factor)
+    {
+        setParent(qApp);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return scaled(value, m_factor);
+        default:
+            return value;
+        }
+    }
+
+private:
+    double m_factor;
+};
+
+QStyle* indicatorStyle(double factor)
+{
+    static std::map<int, QPointer<QStyle>> styles;
+    QPointer<QStyle>& style = styles[scaled(1000, factor)];
+    if (!style)
+        style = new ScaledIndicatorStyle(factor);
+    return style;
+}
+
 void scaleControl(QWidget* control, double factor)
 {
+    if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+        control->setStyle(indicatorStyle(factor));
     const QSize minimum = control->minimumSize();
     const QSize maximum = control->maximumSize();
     control->setMinimumSize(scaled(minimum, factor));

@@ -5,6 +5,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QWidget>
@@ -91,6 +94,23 @@ void checkColumnTitles(const QHeaderView* header, QStringList& faults)
     }
 }
 
+// The box of a check box or radio button grows with its text: on a large screen a box of the
+// style's fixed size beside text scaled by 1.4 is hard to hit and to read.
+void checkIndicator(const QAbstractButton* button, QStringList& faults)
+{
+    const bool radio = qobject_cast<const QRadioButton*>(button);
+    if (!radio && !qobject_cast<const QCheckBox*>(button))
+        return;
+    const int box = button->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                                 nullptr, button);
+    const int text = button->fontMetrics().height();
+    if (box * 10 < text * 8)
+        faults << QStringLiteral("%1 has a box of %2 pixels beside text %3 pixels high")
+                      .arg(describe(button))
+                      .arg(box)
+                      .arg(text);
+}
+
 void checkChildren(const QWidget* parent, QStringList& faults)
 {
     QList<const QWidget*> shown;
@@ -103,6 +123,8 @@ void checkChildren(const QWidget* parent, QStringList& faults)
         const QWidget* child = shown[i];
         if (const auto* view = qobject_cast<const QTableView*>(child))
             checkColumnTitles(view->horizontalHeader(), faults);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+            checkIndicator(button, faults);
         if (!parent->rect().contains(child->geometry()))
             faults << QStringLiteral("%1 at %2 reaches out of %3 (%4)")
                           .arg(describe(child), rectText(child->geometry()), describe(parent), rectText(parent->rect()));
