@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <stdexcept>
@@ -27,13 +30,48 @@ namespace {
 constexpr int smallCount = 1000;
 constexpr int largeCount = 100000;
 
+// What the user sees of the list on its first screen, for the floor to show the same.
+struct FirstScreen {
+    QSize windowSize;
+    QStringList titles;
+    QList<int> widths;
+    QList<QStringList> rows;
+};
+
 struct Opened {
     double createMs = 0; // the window built and its list loaded
     double totalMs = 0;  // until the first screen of rows is painted
     int rowsShown = 0;
     qint64 textLength = 0; // of the rows shown, so both ways are seen to read the same
     QString sql;           // the statement the window runs
+    FirstScreen screen;
 };
+
+// The floor (c): a plain window of the same size holding a QTableView with the list's
+// columns, titles, widths and first screen of texts, built and shown until its first paint.
+double openFloor(QApplication& app, const FirstScreen& screen)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* model = new QStandardItemModel(int(screen.rows.size()), int(screen.titles.size()), &window);
+    model->setHorizontalHeaderLabels(screen.titles);
+    for (int row = 0; row < screen.rows.size(); ++row)
+        for (int column = 0; column < screen.rows[row].size(); ++column)
+            model->setItem(row, column, new QStandardItem(screen.rows[row][column]));
+    auto* table = new QTableView(&window);
+    table->setModel(model);
+    for (int column = 0; column < screen.widths.size(); ++column)
+        table->setColumnWidth(column, screen.widths[column]);
+    layout->addWidget(table);
+    window.resize(screen.windowSize);
+    PaintWatch watch(table->viewport());
+    window.show();
+    while (!watch.painted)
+        app.processEvents(QEventLoop::WaitForMoreEvents);
+    return timer.nsecsElapsed() / 1e6;
+}
 
 Opened openOverview(QApplication& app, const OverviewBench& bench)
 {
@@ -51,9 +89,23 @@ Opened openOverview(QApplication& app, const OverviewBench& bench)
 
     const int lastShown = grid.rowAt(grid.viewport()->height() - 1);
     result.rowsShown = lastShown < 0 ? grid.rowCount() : lastShown + 1;
-    for (int row = 1; row <= result.rowsShown; ++row)
-        for (int column = 1; column <= grid.columnCount(); ++column)
-            result.textLength += grid.cellText(row, column).size();
+    result.screen.windowSize = overview->size();
+    for (int column = 1; column <= grid.columnCount(); ++column) {
+        if (grid.isColumnHidden(column - 1) || grid.columnWidth(column - 1) == 0)
+            continue;
+        result.screen.titles << grid.model()->headerData(column - 1, Qt::Horizontal).toString();
+        result.screen.widths << grid.columnWidth(column - 1);
+    }
+    for (int row = 1; row <= result.rowsShown; ++row) {
+        QStringList texts;
+        for (int column = 1; column <= grid.columnCount(); ++column) {
+            const QString text = grid.cellText(row, column);
+            result.textLength += text.size();
+            if (!grid.isColumnHidden(column - 1) && grid.columnWidth(column - 1) != 0)
+                texts << text;
+        }
+        result.screen.rows << texts;
+    }
     result.sql = overview->currentStatement().sql;
     return result;
 }
@@ -86,6 +138,7 @@ struct Measured {
     double window = 0;  // (a)
     double created = 0; // of which creating the window
     double bare = 0;    // (b)
+    double floor = 0;   // (c)
     double batch = 0;   // the window's first batch of rows through the data layer alone
 };
 
@@ -108,9 +161,11 @@ Measured measure(QApplication& app, const OverviewBench& bench, const QString& f
             QStringLiteral("the window runs another statement: %1").arg(warm.sql).toStdString());
     fetchRows(transaction, type, list, warm.rowsShown);
 
-    std::vector<double> window, created, bare, batch;
+    openFloor(app, warm.screen);
+    std::vector<double> window, created, bare, floor, batch;
     for (int round = 0; round < rounds; ++round) {
         const Opened opened = openOverview(app, bench);
+        floor.push_back(openFloor(app, opened.screen));
         window.push_back(opened.totalMs);
         created.push_back(opened.createMs);
         qint64 textLength = 0;
@@ -128,7 +183,7 @@ Measured measure(QApplication& app, const OverviewBench& bench, const QString& f
         batch.push_back(timed([&] { fetchRows(transaction, type, list, RecordModel::batchSize); }));
     }
     return { db::Query(transaction, list.sql).plan(), warm.rowsShown, median(window), median(created), median(bare),
-             median(batch) };
+             median(floor), median(batch) };
 }
 
 } // namespace
@@ -154,7 +209,10 @@ int runOverviewBench(int argc, char* argv[], const OverviewBench& bench)
                 << "  (b) data layer, first screen,        median ms " << figures.bare << '\n'
                 << "      data layer, the window's first " << RecordModel::batchSize << " rows, median ms "
                 << figures.batch << '\n'
-                << "  ratio a/b " << figures.window / figures.bare << " (goal <= 1.5)\n";
+                << "  (c) floor: a plain window with a QTableView of the same columns and first screen, median ms "
+                << figures.floor << '\n'
+                << "  ratio a/b " << figures.window / figures.bare << " (goal <= 1.5)\n"
+                << "  ratio window/floor a/(b+c) " << figures.window / (figures.bare + figures.floor) << '\n';
         out << "ratio (a) " << largeCount << " / " << smallCount << ' ' << bench.recordsName << ' '
             << large.window / small.window << " (goal <= 2)\n"
             << "peak memory MiB " << peakMemoryKiB() / 1024.0 << '\n';

@@ -11,9 +11,12 @@ class OverviewWindow;
 
 // Measures an overview window over 1,000 and over 100,000 records: opening it until its
 // first screen of rows is painted (a), against reading the same first screen (and what else
-// it needs, bareExtra) through the data layer alone (b), alternately for several rounds. Prints the median times, how (a)
-// divides into creating the window and showing it, the ratio a/b, the ratio of (a) over
-// 100,000 records to (a) over 1,000 records, the plan of the list and the peak memory.
+// it needs, bareExtra) through the data layer alone (b), and against the floor of Qt itself
+// (c), a plain window of the same size with a QTableView of the same columns, widths and
+// first screen of texts, built in the same run; the three alternate round by round. Prints
+// the median times, how (a) divides into creating the window and showing it, the ratios a/b
+// and a/(b+c), the ratio of (a) over 100,000 records to (a) over 1,000 records, the plan of
+// the list and the peak memory.
 // The window reads the rest of the list lazily, so (a) should hardly grow with the table
 // when the server reads the list's order from an index.
 namespace benchsupport {
