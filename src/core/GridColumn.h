@@ -13,6 +13,7 @@ enum class CellFormat {
     Date,     // "dd.MM.yyyy"
     Time,     // "hh:mm"
     Flag,     // "J"/"N" as stored
+    CheckBox, // "J"/"N" shown as a ticked or an empty box; printed and exported as stored
 };
 
 // What the footer row under the list shows for a column.

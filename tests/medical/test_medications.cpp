@@ -313,6 +313,23 @@ private slots:
         QCOMPARE(m_world->modal()->opened(), QStringList { "TViewForm" });
     }
 
+    // The yes/no columns show ticked or empty boxes, no letters; print and export keep J and N.
+    void theFlagsOfTheOverviewAreCheckBoxes()
+    {
+        m_world->insert("ARZNEI", "ANIDNR", { { "NAME", "Aspirin" }, { "KASSEZAHLT", "J" }, { "REISEAPOTHEKE", "N" },
+                                              { "GELOESCHT", "N" } });
+        resetContext(arzneiContext(), 1);
+        TArzneiForm overview;
+        QVERIFY(showActive(overview));
+        const DataGrid& grid = *overview.grid();
+        for (const auto& [column, state] : { std::pair { "KASSEZAHLT", Qt::Checked }, std::pair { "REISEAPOTHEKE", Qt::Unchecked } }) {
+            const QModelIndex cell = grid.model()->index(0, gridColumnOf(grid, QString::fromLatin1(column)) - 1);
+            QCOMPARE(cell.data(Qt::CheckStateRole).toInt(), int(state));
+            QCOMPARE(cell.data(Qt::DisplayRole).toString(), QString());
+        }
+        QCOMPARE(grid.cellText(1, gridColumnOf(grid, QStringLiteral("KASSEZAHLT"))), QStringLiteral("J"));
+    }
+
     void searchAndPrintListShowTheFoundMedications()
     {
         m_world->insert("ARZNEI", "ANIDNR", { { "NAME", "Aspirin" }, { "WIRKSTOFF", "ASS" }, { "KASSEZAHLT", "J" },

@@ -134,6 +134,7 @@ QString cellText(const PackedCell& cell, CellFormat format)
         return timeText(cell);
     case CellFormat::Text:
     case CellFormat::Flag:
+    case CellFormat::CheckBox:
         break;
     }
     return plainText(cell);

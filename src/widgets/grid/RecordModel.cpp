@@ -304,10 +304,15 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    const bool checkBox = m_columns[size_t(index.column())].format == CellFormat::CheckBox;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return shownText(index.row(), index.column());
+        return checkBox ? QVariant() : QVariant(shownText(index.row(), index.column()));
+    case Qt::CheckStateRole:
+        if (!checkBox)
+            return {};
+        return shownText(index.row(), index.column()) == QLatin1String("J") ? Qt::Checked : Qt::Unchecked;
     case ValueRole:
         return toVariant(value(index.row(), index.column()));
     case Qt::TextAlignmentRole:
