@@ -260,6 +260,9 @@ struct RecordType {
     QString searchButton = QStringLiteral("BitBtn2"); // some overviews name it "SpeedButton3"
     QString changeButton = QStringLiteral("BitBtn4");
     QString deleteButton = QStringLiteral("BitBtn3");
+    // What the change button says: records are changed by a double-click.
+    QString changeHint = QStringLiteral("Klicken Sie bitte doppelt auf denjenigen Datensatz in der Tabelle, den Sie "
+                                        "ändern möchten.");
     std::optional<int> reviewColour; // as the colour number $BBGGRR; none: the usual review colour
     bool doubleClickEdits = false;
     PatientBinding patientBinding;
@@ -272,6 +275,7 @@ struct RecordType {
     std::vector<EditorField> fields;
     SaveQuestion saveQuestion = SaveQuestion::Meldungsfenster;
     QString moreQuestion = QStringLiteral("Wollen Sie noch Weiteres speichern?"); // empty: close after saving
+    QString moreFocus = {}; // the field that takes the focus for the next record; empty: the first
     QString savedMessage = QStringLiteral("Die Daten wurden erfolgreich gespeichert!");
     bool moreAfterChange = true; // false: a saved change closes the editor without asking
     QString blankEntry;           // the entry that means "none" at the end of every list

@@ -305,7 +305,9 @@ void EditorWindow::save()
     }
     clearFields();
     m_unsaved.remember();
-    if (!m_type.fields.empty())
+    if (!m_type.moreFocus.isEmpty())
+        control(m_type.moreFocus)->setFocus();
+    else if (!m_type.fields.empty())
         control(m_type.fields.front().control)->setFocus();
 }
 

@@ -163,7 +163,12 @@ void OverviewWindow::finishCreation()
     if (m_created)
         return;
     m_created = true;
-    transactionOf(DataModules::current(), m_type.transaction).ensureActive();
+    // With the server away the window still opens, says so, and reads its list once it is back.
+    try {
+        transactionOf(DataModules::current(), m_type.transaction).ensureActive();
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+    }
     if (m_patients)
         fillPatients();
     if (m_type.patientBinding.isBound() && !m_context.listeAlle && !m_type.patientBinding.searchesOwnRecords) {
@@ -324,8 +329,7 @@ void OverviewWindow::deleteChosen()
 
 void OverviewWindow::explainChanging()
 {
-    dialogs::message(this, QStringLiteral("Klicken Sie bitte doppelt auf denjenigen Datensatz in der Tabelle, den Sie "
-                                          "ändern möchten."));
+    dialogs::message(this, m_type.changeHint);
 }
 
 void OverviewWindow::cellClicked(int row, int)

@@ -203,6 +203,14 @@ private slots:
     }
 
     // The sums stand in a yellow row under the list.
+    void theEditorsButtonsCarryTheirHints()
+    {
+        openedBy(kostenContext(), m_berg, true);
+        auto editor = openEditor<TKostenNeuForm>(kostenContext(), 1);
+        QCOMPARE(find<QPushButton>(*editor, "Button1")->toolTip(), QStringLiteral("Speichert die erfassten Daten"));
+        QCOMPARE(find<QPushButton>(*editor, "Button2")->toolTip(), QStringLiteral("Schließt das Fenster OHNE speichern!"));
+    }
+
     void theFooterRowIsYellow()
     {
         cost(m_berg, QDate(2026, 1, 10), 1250, 1000, "Dr. Weiß");

@@ -80,6 +80,10 @@ private slots:
             QCOMPARE(editor->windowTitle(), QStringLiteral("Neues Ereignis erfassen"));
             QCOMPARE(shown(*editor, "ComboBox12"), linkEntry("Berg, Anna", m_berg));
             QCOMPARE(shown(*editor, "MaskEdit1"), QStringLiteral("14.03.2026"));
+            // The capture date is the program's: read-only on yellow, not a greyed-out field.
+            auto* captured = find<QLineEdit>(*editor, "MaskEdit1");
+            QVERIFY(captured->isReadOnly() && captured->isEnabled());
+            QCOMPARE(captured->palette().color(QPalette::Base), QColor(255, 255, 0));
             QCOMPARE(shown(*editor, "MaskEdit2"), QStringLiteral("14.03.2026"));
             QVERIFY(choose(*editor, "ComboBox12", linkEntry("Dorn, Carl", m_dorn)));
             setEditText(*editor, "ComboBox1", "Hexenschuss");
@@ -495,7 +499,8 @@ private slots:
         QVERIFY(TPRN_EreigUebsFrm().saveAsPdf(list.currentStatement(), pdf));
         const QString page = pdfPages(pdf).join(QLatin1Char('\n'));
         for (const char* expected : { "Ereignis-Übersicht", "Patient:", "Berg Anna", "Behandelnder Arzt",
-                                      "Ende der Arzneieinnahme", "Grippe", "10.02.2026", "Keller, Karin, 12345 Ulm" })
+                                      "Ende der Arzneieinnahme", "Grippe", "10.02.2026", "Keller, Karin, 12345 Ulm",
+                                      "Seite: 1" })
             QVERIFY2(page.contains(QString::fromUtf8(expected)), qPrintable(page));
         QVERIFY2(!page.contains(QStringLiteral("Gelöscht")), qPrintable(page));
     }

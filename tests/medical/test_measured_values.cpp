@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -155,6 +156,20 @@ private slots:
         QCOMPARE(shown(*editor, "Edit1"), QString());
         QCOMPARE(shown(*editor, "DateTimePicker2"), QStringLiteral("08:00"));
         QCOMPARE(shown(*editor, "Edit23"), QStringLiteral("2,4"));
+    }
+
+    // The examples of the additional values stand beside their fields; the buttons carry their hints.
+    void theEditorShowsItsExamplesAndButtonHints()
+    {
+        openedBy(messwerteContext(), m_berg, true);
+        auto editor = openEditor<TMesswerteNeuForm>(messwerteContext(), 0);
+        QStringList texts;
+        for (const QLabel* label : editor->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(QStringLiteral("(z.B. Cholinesterase)")), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(QStringLiteral("(z.B. 4000)")), qPrintable(texts.join(u'|')));
+        QCOMPARE(find<QPushButton>(*editor, "Button1")->toolTip(), QStringLiteral("Daten speichern"));
+        QCOMPARE(find<QPushButton>(*editor, "Button2")->toolTip(), QStringLiteral("Fenster schließen"));
     }
 
     void withoutTheRightTheSetIsTheOwnPatients()

@@ -253,6 +253,18 @@ private slots:
         QVERIFY(find<QPlainTextEdit>(*editor, QStringLiteral("Memo2"))->isReadOnly());
     }
 
+    // The change button explains the double-click in the device list's own words.
+    void theChangeButtonExplainsTheDoubleClick()
+    {
+        resetContext(geraeteContext(), 1);
+        TGeraeteForm overview;
+        QVERIFY(showActive(overview));
+        press(overview, "BitBtn4");
+        QCOMPARE(m_world->dialogs().shown(),
+                 QStringList { QStringLiteral("Bitte Klicken Sie doppelt auf denjenigen Datensatz in der Tabelle, den Sie "
+                                              "ändern möchten.") });
+    }
+
     void aClickOnALongTextShowsIt_data()
     {
         QTest::addColumn<QString>("field");

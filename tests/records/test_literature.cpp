@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -159,6 +160,22 @@ private slots:
         const int opened = int(m_world->modal()->opened().size());
         clickGrid(*overview.grid(), 3, column);
         QCOMPARE(m_world->modal()->opened().size(), opened);
+    }
+
+    // "Weiteres speichern" clears the work and puts the cursor into the title; the end
+    // button carries its hint.
+    void goingOnWithAnotherWorkStartsAtTheTitle()
+    {
+        std::unique_ptr<TLiterNeuForm> editor = openEditor(0);
+        QCOMPARE(find<QPushButton>(*editor, QStringLiteral("Button2"))->toolTip(), QStringLiteral("Fenster schliessen"));
+        enter(*editor, QStringLiteral("Memo1"), QStringLiteral("Kant"));
+        enter(*editor, QStringLiteral("Edit1"), QStringLiteral("Kritik"));
+        m_world->dialogs().answerYes();
+        m_world->dialogs().answerYes();
+        press(*editor, QStringLiteral("Button1"));
+        QCOMPARE(m_world->dialogs().shown(), (QStringList { saveQuestion, saved, moreQuestion }));
+        QCOMPARE(shown(*editor, QStringLiteral("Edit1")), QString());
+        QCOMPARE(QApplication::focusWidget(), find<QWidget>(*editor, QStringLiteral("Edit1")));
     }
 
     void aCancelledFileDialogLeavesThePathAsItWas()

@@ -228,15 +228,18 @@ RecordType describe()
     type.printTitle = QStringLiteral("Ereignis-Übersicht");
     type.printSubjectCaption = QStringLiteral("Patient:");
     type.printSubjectFields = { QStringLiteral("NAME"), QStringLiteral("VORNAME") };
+    // Wide enough for every header in the headers' own font: "Ende der Arzneieinnahme" was
+    // printed smaller than the others to fit.
     type.printColumns = {
-        { "Ereignis", "EREIGNIS", 45 },
+        { "Ereignis", "EREIGNIS", 42 },
         { "Beginn", "BEGINNDATUM", 22, Qt::AlignLeft, report::Format::Date },
         { "Ende", "ENDEDATUM", 22, Qt::AlignLeft, report::Format::Date },
-        { "Behandelnder Arzt", "ARZT", 70 },
-        { "Diagnose", "MDIAGNOSE", 45 },
-        { "Arznei:", "ARZNEI", 40 },
-        { "Ende der Arzneieinnahme", "ARZNEIENDEDATUM", 30, Qt::AlignLeft, report::Format::Date },
+        { "Behandelnder Arzt", "ARZT", 58 },
+        { "Diagnose", "MDIAGNOSE", 42 },
+        { "Arznei:", "ARZNEI", 38 },
+        { "Ende der Arzneieinnahme", "ARZNEIENDEDATUM", 50, Qt::AlignLeft, report::Format::Date },
     };
+    type.printPagePrefix = QStringLiteral("Seite: ");
     return type;
 }
 

@@ -37,6 +37,8 @@ RecordType describe()
     };
     type.defaultOrder = QStringLiteral("NAME");
     type.listError = QStringLiteral("FEHLER: Die Geräte-Daten können nicht angezeigt werden!");
+    type.changeHint = QStringLiteral("Bitte Klicken Sie doppelt auf denjenigen Datensatz in der Tabelle, den Sie "
+                                     "ändern möchten.");
 
     type.editorCaptions = { QStringLiteral("Neues Gerät erfassen"), QStringLiteral("'Gerät' bearbeiten"),
                             QStringLiteral("Einzelübersicht eines Gerätes") };

@@ -44,6 +44,7 @@ RecordType describe()
     type.editorCaptions = { QStringLiteral("Neues Literaturwerk erfassen"), QStringLiteral("'Literaturwerk' bearbeiten"),
                             QStringLiteral("Einzelübersicht eines Literaturwerkes") };
     type.endButtonHint = QStringLiteral("Fenster schliessen");
+    type.moreFocus = QStringLiteral("Edit1"); // the title
     EditorField datum = field("MaskEdit1", "DATUM", QStringLiteral("Aufnahmedatum:"), FieldKind::Date);
     datum.hint = QStringLiteral("Bitte nur Zahlen eingeben");
     EditorField text = field("Memo5", "", QStringLiteral("Pfad zum\nAusschnitt:"), FieldKind::File, 0, 1);

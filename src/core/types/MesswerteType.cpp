@@ -107,6 +107,7 @@ EditorField valueName(const char* control, const char* column)
     EditorField made = line(control, column, QStringLiteral("Name des Wertes:"), 100, 0, KeyKind::None,
                             QStringLiteral("(z.B. Cholinesterase)"));
     made.tab = QString::fromUtf8(zusatz);
+    made.unit = made.hint; // the example stands beside the field, not only in its tooltip
     return made;
 }
 
@@ -130,8 +131,10 @@ std::vector<EditorField> fields()
         if (QLatin1String(quantity.column) == QLatin1String("ZUSATZ2ZAHL"))
             made.push_back(valueName("Edit53", "ZUSATZ2"));
         EditorField number = numeric(quantity);
-        if (QLatin1String(quantity.tab) == QLatin1String(zusatz))
+        if (QLatin1String(quantity.tab) == QLatin1String(zusatz)) {
             number.hint = QStringLiteral("(z.B. 4000)");
+            number.unit = number.hint;
+        }
         made.push_back(number);
     }
     return made;

@@ -62,6 +62,19 @@ TEreignisNeuForm::TEreignisNeuForm(QWidget* parent)
     QApplication::restoreOverrideCursor();
     for (QWidget* button : m_editingButtons)
         button->setEnabled(modus() != 2);
+    showCaptureDateReadOnly();
+}
+
+void TEreignisNeuForm::showCaptureDateReadOnly()
+{
+    // The event's capture date is shown read-only on yellow, not greyed out like the other
+    // editors' capture dates.
+    auto* date = qobject_cast<QLineEdit*>(control(QStringLiteral("MaskEdit1")));
+    date->setEnabled(true);
+    date->setReadOnly(true);
+    QPalette yellow = date->palette();
+    yellow.setColor(QPalette::Base, QColor(255, 255, 0));
+    date->setPalette(yellow);
 }
 
 std::optional<QString> TEreignisNeuForm::listPatient() const

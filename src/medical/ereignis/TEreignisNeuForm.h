@@ -25,6 +25,7 @@ protected:
     void completeInput(StoredValues& input) const override;
 
 private:
+    void showCaptureDateReadOnly();
     void addListButtons();
     void addFileButtons();
     void addFollowUpButtons();
