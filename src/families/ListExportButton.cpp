@@ -1,9 +1,11 @@
 #include "ListExportButton.h"
 
 #include "ListFrame.h"
+#include "data/settings/Settings.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
@@ -18,10 +20,27 @@ QToolButton* makeExportButton(QWidget* panel, QWidget* window, std::function<Lis
     return button;
 }
 
+namespace {
+
+// The export folder of the settings beside the program, else the user's home folder; never
+// the folder the program happened to be started from.
+QString exportFolder()
+{
+    QString folder;
+    try {
+        folder = GbIni(QCoreApplication::applicationDirPath()).readPreferences().gbExPfad.trimmed();
+    } catch (const IniFileError&) {
+        // Unreadable settings only cost the suggestion.
+    }
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+} // namespace
+
 void exportList(QWidget* window, const ListExport& list)
 {
     QString path = dialogs::saveFileName(window, QStringLiteral("Liste exportieren"),
-                                         QStringLiteral("CSV-Datei (*.csv);;PDF-Datei (*.pdf)"));
+                                         QStringLiteral("CSV-Datei (*.csv);;PDF-Datei (*.pdf)"), exportFolder());
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();

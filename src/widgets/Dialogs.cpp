@@ -50,9 +50,9 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     }
 
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& start) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+        return QFileDialog::getSaveFileName(parent, caption, start, filter);
     }
 
     QString directory(QWidget* parent, const QString& caption, const QString& start) override
@@ -81,9 +81,9 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fil
     return current()->openFileName(parent, caption, filter);
 }
 
-QString saveFileName(QWidget* parent, const QString& caption, const QString& filter)
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& start)
 {
-    return current()->saveFileName(parent, caption, filter);
+    return current()->saveFileName(parent, caption, filter, start);
 }
 
 QString directory(QWidget* parent, const QString& caption, const QString& start)

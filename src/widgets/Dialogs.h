@@ -21,8 +21,9 @@ public:
     virtual bool meldungsfenster(QWidget* parent, const QString& text) = 0;
     // A file to open; empty when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
-    // A file to write; empty when cancelled.
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+    // A file to write, offered first in the start folder; empty when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                 const QString& start) = 0;
     // A folder; empty when cancelled.
     virtual QString directory(QWidget* parent, const QString& caption, const QString& start) = 0;
 };
@@ -34,7 +35,7 @@ void warning(QWidget* parent, const QString& text);
 bool confirm(QWidget* parent, const QString& text);
 bool meldungsfenster(QWidget* parent, const QString& text);
 QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
-QString saveFileName(QWidget* parent, const QString& caption, const QString& filter);
+QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& start = {});
 QString directory(QWidget* parent, const QString& caption, const QString& start = {});
 
 // Replaces the handler (tests); returns the previous one. nullptr restores the real dialogs.

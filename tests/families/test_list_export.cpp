@@ -4,6 +4,7 @@
 #include "records/arzt/ArztWindows.h"
 #include "records/lookups/LookupWindows.h"
 #include "widgets/grid/DataGrid.h"
+#include "widgets/grid/ListExport.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -111,6 +112,29 @@ private slots:
         QCOMPARE(mueller.at(title), QStringLiteral("Dr. \"Doc\""));
     }
 
+    // A cell a spreadsheet would evaluate is made text; numbers and ordinary text stay as they are.
+    void cellsASpreadsheetWouldEvaluateBecomeText_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("command") << "=cmd|' /C calc'!A0" << "'=cmd|' /C calc'!A0";
+        QTest::newRow("sum of signs") << "+1+1" << "'+1+1";
+        QTest::newRow("at function") << "@SUM(A1:A2)" << "'@SUM(A1:A2)";
+        QTest::newRow("link, quoted") << "=HYPERLINK(\"http://x\")" << "\"'=HYPERLINK(\"\"http://x\"\")\"";
+        QTest::newRow("minus text") << "-Abzug" << "'-Abzug";
+        QTest::newRow("leading tab") << "\t=1" << "'\t=1";
+        QTest::newRow("negative amount") << "-5,00" << "-5,00";
+        QTest::newRow("signed thousands") << "+1.234,50" << "+1.234,50";
+        QTest::newRow("ordinary text") << "Müller; Söhne" << "\"Müller; Söhne\"";
+        QTest::newRow("equals inside") << "a=b" << "a=b";
+    }
+    void cellsASpreadsheetWouldEvaluateBecomeText()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, field);
+        QCOMPARE(csvField(cell), field);
+    }
+
     void listExportsAsPrintListPdf()
     {
         TArztForm overview;
@@ -119,6 +143,9 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("ärzte.pdf"));
         m_world->dialogs().answerFile(path);
         press(overview, QStringLiteral("ExportButton"));
+        // Without an export folder in the settings the dialog starts at home, never in the
+        // folder the program was started from.
+        QCOMPARE(m_world->dialogs().saveStarts(), QStringList { QDir::homePath() });
         QCOMPARE(m_world->dialogs().lastMessage(),
                  QStringLiteral("Die Liste wurde exportiert:\n%1").arg(QDir::toNativeSeparators(path)));
         const QString text = pdfPages(path).join(QLatin1Char('\n'));

@@ -75,8 +75,9 @@ QString ScriptedDialogs::openFileName(QWidget*, const QString&, const QString&)
     return file();
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*, const QString&, const QString&)
+QString ScriptedDialogs::saveFileName(QWidget*, const QString&, const QString&, const QString& start)
 {
+    m_saveStarts << start;
     return file();
 }
 

@@ -39,7 +39,9 @@ public:
     bool confirm(QWidget* parent, const QString& text) override;
     bool meldungsfenster(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& filter, const QString& start) override;
+    // The folders the save dialogs were to start in, in order.
+    const QStringList& saveStarts() const { return m_saveStarts; }
     QString directory(QWidget* parent, const QString& caption, const QString& start) override;
 
 private:
@@ -52,6 +54,7 @@ private:
     QStringList m_messages;
     QStringList m_questions;
     int m_unanswered = 0;
+    QStringList m_saveStarts;
 };
 
 } // namespace testsupport

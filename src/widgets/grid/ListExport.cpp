@@ -8,6 +8,7 @@
 #include "widgets/report/ReportRenderer.h"
 #include "widgets/report/RowSource.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
 
@@ -82,8 +83,26 @@ constexpr double mmPerPixel = 0.25;
 
 } // namespace
 
+namespace {
+
+// A plain number, signed or not, with the German decimal comma and thousands dots: a
+// spreadsheet reads it as a number and never as a formula.
+bool isPlainNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]{3})*(,[0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
 QString csvField(const QString& text)
 {
+    // A spreadsheet evaluates a cell that begins with = + - @, or with a tab or carriage return,
+    // as a formula (=HYPERLINK(...), =cmd|...). Such a cell gets a leading apostrophe, which
+    // spreadsheets take as "text follows" and do not show; numbers stay numbers.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()) && !isPlainNumber(text))
+        return csvField(QLatin1Char('\'') + text);
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
         && !text.contains(QLatin1Char('\r')))
         return text;

@@ -39,5 +39,6 @@ struct ListExport {
     std::vector<GridColumn> visibleColumns() const;
 };
 
-// One CSV field, quoted when it must be.
+// One CSV field, quoted when it must be; a field a spreadsheet would take for a formula
+// is made text with a leading apostrophe.
 QString csvField(const QString& text);

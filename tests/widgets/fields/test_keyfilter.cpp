@@ -32,7 +32,7 @@ public:
     bool confirm(QWidget*, const QString&) override { return false; }
     bool meldungsfenster(QWidget*, const QString&) override { return false; }
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString directory(QWidget*, const QString&, const QString&) override { return {}; }
 
     QList<QWidget*> parents;
