@@ -114,6 +114,9 @@ QStringList userTables(db::Transaction& transaction)
 void fillEveryTable(db::Transaction& transaction, int rows)
 {
     for (const QString& table : userTables(transaction)) {
+        // The schema's version keeps its one row: any other would make it a newer program's.
+        if (table == QLatin1String("SCHEMAVERSION"))
+            continue;
         const QList<Column> columns = columnsOf(transaction, table);
         QStringList names;
         QStringList parameters;

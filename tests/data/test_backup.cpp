@@ -120,7 +120,7 @@ private slots:
         const QMap<QString, QStringList> restored = backuptest::tableContents(transaction);
         QCOMPARE(restored.keys(), original.keys());
         for (const QString& table : original.keys()) {
-            QVERIFY2(original[table].size() >= 2, qPrintable(table));
+            QVERIFY2(original[table].size() >= (table == QLatin1String("SCHEMAVERSION") ? 1 : 2), qPrintable(table));
             QCOMPARE(restored[table], original[table]);
         }
     }
@@ -146,6 +146,53 @@ private slots:
         const QString folder = m_dir.filePath(QStringLiteral("Sicherungen"));
         QVERIFY(privatefiles::makePrivateFolder(folder));
         QCOMPARE(mode(folder), 0700);
+    }
+
+    // A backup made to look like the program's, with code of its own, is refused; its code
+    // never runs, also not against the database the program has open.
+    void aCraftedBackupIsRefusedAndItsCodeNeverRuns_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("trigger on connect reaching the open database")
+            << "create trigger ANMELDUNG active on connect as begin execute statement "
+               "'update PATIENT set VORNAME = ''Gekapert''' on external data source '%1' as user 'SYSDBA'; end"
+            << "Programmcode";
+        QTest::newRow("table trigger reaching outside")
+            << "create trigger PATIENT_AUSSEN for PATIENT active after insert as begin execute statement "
+               "'update PATIENT set VORNAME = ''Gekapert''' on external data source '%1' as user 'SYSDBA'; end"
+            << "Programmcode";
+        QTest::newRow("foreign table") << "create table GEHEIM (A integer)" << "fremde Tabelle GEHEIM";
+        QTest::newRow("foreign column") << "alter table PATIENT add FREMD integer" << "fremde Spalte PATIENT.FREMD";
+        QTest::newRow("newer schema") << "update SCHEMAVERSION set VERSION = VERSION + 1" << "neueren Version";
+    }
+    void aCraftedBackupIsRefusedAndItsCodeNeverRuns()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, refusal);
+        const QString crafted = m_dir.filePath(QStringLiteral("fremd.fdb"));
+        const QString craftedBackup = m_dir.filePath(QStringLiteral("fremd.fbk"));
+        const QString target = m_dir.filePath(QStringLiteral("fremd-zurueck.fdb"));
+        QFile::remove(crafted);
+        QFile::remove(craftedBackup);
+        const QStringList before = backuptest::tableContents(m_original.transaction).value(QStringLiteral("PATIENT"));
+        db::createDatabase(embedded(crafted));
+        {
+            db::Connection connection(embedded(crafted));
+            db::Transaction transaction(connection);
+            db::Query(transaction, code.arg(m_original.database.path())).execute();
+            transaction.commit();
+        }
+        backupDatabase(embedded(crafted), craftedBackup);
+        try {
+            restoreDatabase(embedded(target), craftedBackup);
+            QFAIL("a foreign backup was accepted");
+        } catch (const db::Error& error) {
+            QVERIFY2(error.message().contains(refusal), qPrintable(error.message()));
+        }
+        QVERIFY(!QFileInfo::exists(target));
+        m_original.transaction.commitRetaining();
+        QCOMPARE(backuptest::tableContents(m_original.transaction).value(QStringLiteral("PATIENT")), before);
     }
 
     void damagedBackupsFailAndLeaveNoDatabase_data()

@@ -22,6 +22,8 @@ QByteArray backupBlock(const QString& database, const QString& backupFile)
     spb->insertTag(&status, isc_action_svc_backup);
     spb->insertString(&status, isc_spb_dbname, database.toUtf8().constData());
     spb->insertString(&status, isc_spb_bkp_file, backupFile.toUtf8().constData());
+    // A backup runs none of the database's own triggers (ON CONNECT and the like).
+    spb->insertInt(&status, isc_spb_options, isc_spb_bkp_no_triggers);
     spb->insertTag(&status, isc_spb_verbose);
     status.check(QStringLiteral("Dienstparameter"));
     return QByteArray(reinterpret_cast<const char*>(spb->getBuffer(&status)), int(spb->getBufferLength(&status)));

@@ -5,11 +5,15 @@
 #include "data/PrivateFiles.h"
 #include "data/firebird/DbError.h"
 #include "data/firebird/Query.h"
+#include "data/firebird/SchemaUpgrade.h"
 #include "data/firebird/Transaction.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <ibase.h>
 #include <optional>
 
@@ -41,7 +45,8 @@ bool databaseExists(const ConnectionParams& target)
     if (parseLocation(target.location).embedded)
         return QFileInfo::exists(target.location);
     try {
-        Connection probe(target);
+        // Whatever is there: none of its own code runs for the look.
+        Connection probe = Connection::withoutDatabaseTriggers(target);
         return true;
     } catch (const Error& error) {
         // Only "no such database" means free; anything else (server down, no rights) is not
@@ -56,7 +61,7 @@ bool databaseExists(const ConnectionParams& target)
 void removeHalfRestored(const ConnectionParams& target)
 {
     try {
-        Connection(target).dropDatabase();
+        Connection::withoutDatabaseTriggers(target).dropDatabase();
     } catch (const Error&) {
         // Not a database yet (the restore stopped early): only a local file can remain.
     }
@@ -91,6 +96,68 @@ qint64 rowCount(Transaction& transaction, const QString& table)
     return query.integer(0);
 }
 
+// The tables of this program's schema with their columns, read from db/schema.sql as built
+// into the program. Older databases of the program hold the same tables, some columns narrower.
+QMap<QString, QSet<QString>> programTables()
+{
+    QFile file(QStringLiteral(":/db/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Das Datenbankschema ist im Programm nicht enthalten."));
+    static const QRegularExpression table(QStringLiteral(R"(CREATE TABLE (\w+) \((.*?)\n\);)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression column(QStringLiteral(R"(^\s+(\w+)\s)"), QRegularExpression::MultilineOption);
+    QMap<QString, QSet<QString>> tables;
+    const QString schema = QString::fromLatin1(file.readAll());
+    for (auto found = table.globalMatch(schema); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        QSet<QString>& columns = tables[match.captured(1)];
+        for (auto line = column.globalMatch(match.captured(2)); line.hasNext();)
+            columns << line.next().captured(1);
+    }
+    return tables;
+}
+
+qint64 countOf(Transaction& transaction, const QString& sql)
+{
+    Query query(transaction, sql);
+    query.execute();
+    query.next();
+    return query.integer(0);
+}
+
+// A backup of another database, or one made to look like this program's, is refused before
+// anyone could switch to it: only the program's tables and columns, no code of its own beyond
+// the tables' triggers, none of which reaches outside the database, and no newer schema.
+void checkIsProgramDatabase(Transaction& transaction, const QStringList& tables, const QString& failure)
+{
+    const QMap<QString, QSet<QString>> known = programTables();
+    for (const QString& name : tables) {
+        if (!known.contains(name))
+            throw Error(failure + QStringLiteral(":\nDie Datensicherung stammt nicht aus diesem Programm "
+                                                 "(fremde Tabelle %1).").arg(name));
+        Query columns(transaction, QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+                                                  "where RDB$RELATION_NAME = :TABELLE"));
+        columns.bind(QStringLiteral("TABELLE"), name).execute();
+        while (columns.next())
+            if (!known.value(name).contains(columns.text(0)))
+                throw Error(failure + QStringLiteral(":\nDie Datensicherung stammt nicht aus diesem Programm "
+                                                     "(fremde Spalte %1.%2).").arg(name, columns.text(0)));
+    }
+    const qint64 foreignCode =
+        countOf(transaction, QStringLiteral("select count(*) from RDB$TRIGGERS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 "
+                                            "and (RDB$RELATION_NAME is null or RDB$TRIGGER_TYPE >= 8192 "
+                                            "or upper(RDB$TRIGGER_SOURCE) containing 'EXTERNAL')"))
+        + countOf(transaction, QStringLiteral("select count(*) from RDB$PROCEDURES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"))
+        + countOf(transaction, QStringLiteral("select count(*) from RDB$FUNCTIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0"))
+        + countOf(transaction, QStringLiteral("select count(*) from RDB$PACKAGES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+    if (foreignCode > 0)
+        throw Error(failure + QStringLiteral(":\nDie Datensicherung enthält Programmcode, den dieses Programm nicht "
+                                             "anlegt; sie wird nicht verwendet."));
+    if (tables.contains(QStringLiteral("SCHEMAVERSION"))
+        && countOf(transaction, QStringLiteral("select coalesce(max(VERSION), 0) from SCHEMAVERSION")) > currentSchemaVersion)
+        throw Error(failure + QStringLiteral(":\nDie Datensicherung stammt von einer neueren Version dieses Programms."));
+}
+
 RestoreOutcome check(const ConnectionParams& target, const QString& backupFile, const RestoreReport& report)
 {
     const QString failure = restoreFailure(backupFile);
@@ -98,10 +165,13 @@ RestoreOutcome check(const ConnectionParams& target, const QString& backupFile, 
         throw Error(failure + QStringLiteral(":\nDie Datensicherung ist unvollständig oder beschädigt."));
     if (report.rowsPerTable().isEmpty())
         throw Error(failure + QStringLiteral(":\nDie Datensicherung enthält keine Tabellen."));
-    Connection connection(target);
+    // Checked without the restored database's own triggers: an ON CONNECT trigger of a crafted
+    // backup would otherwise run here, inside the program.
+    Connection connection = Connection::withoutDatabaseTriggers(target);
     Transaction transaction(connection);
     const Relations relations = userRelations(transaction);
     const QStringList& tables = relations.tables;
+    checkIsProgramDatabase(transaction, tables, failure);
     RestoreOutcome outcome;
     for (auto it = report.rowsPerTable().cbegin(); it != report.rowsPerTable().cend(); ++it) {
         // A view holds no rows of its own; the tables it reads are checked.

@@ -8,7 +8,7 @@
 namespace db {
 namespace {
 
-QByteArray buildDpb(const ConnectionParams& params, const Location& location, bool create)
+QByteArray buildDpb(const ConnectionParams& params, const Location& location, bool create, bool withoutTriggers)
 {
     const QByteArray user = toLatin1Checked(params.user);
     const QByteArray password = toLatin1Checked(params.password);
@@ -22,6 +22,8 @@ QByteArray buildDpb(const ConnectionParams& params, const Location& location, bo
     // Without this a plain path would silently go through a running server instead of in-process.
     if (location.embedded)
         dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+    if (withoutTriggers)
+        dpb->insertInt(&status, isc_dpb_no_db_triggers, 1);
     if (create) {
         dpb->insertInt(&status, isc_dpb_page_size, 8192);
         dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
@@ -49,7 +51,8 @@ Connection::Connection(const ConnectionParams& params, Mode mode)
 void Connection::attach(Mode mode)
 {
     const bool create = mode == Mode::Create;
-    const QByteArray dpb = buildDpb(m_params, m_location, create);
+    m_mode = create ? Mode::Attach : mode;
+    const QByteArray dpb = buildDpb(m_params, m_location, create, mode == Mode::AttachWithoutDatabaseTriggers);
     const QByteArray name = m_location.text.toUtf8();
     const auto* bytes = reinterpret_cast<const unsigned char*>(dpb.constData());
 
@@ -72,7 +75,7 @@ void Connection::ensureAttached()
         return;
     // The old attachment is dead; detaching it can only fail, so it is just let go.
     m_attachment.reset();
-    attach(Mode::Attach);
+    attach(m_mode);
     m_lost = false;
     ++m_generation;
     announceProgramUser();
@@ -108,6 +111,11 @@ Connection::~Connection()
 Connection Connection::create(const ConnectionParams& params)
 {
     return Connection(params, Mode::Create);
+}
+
+Connection Connection::withoutDatabaseTriggers(const ConnectionParams& params)
+{
+    return Connection(params, Mode::AttachWithoutDatabaseTriggers);
 }
 
 void Connection::dropDatabase()

@@ -31,6 +31,10 @@ public:
 
     // Creates an empty ISO 8859-1 database (dialect 3, 8 KiB pages) and attaches to it.
     static Connection create(const ConnectionParams& params);
+    // Attaches without running the database's own triggers (ON CONNECT and the like), for a
+    // database not known to be the program's yet: a restored backup is checked this way.
+    // Only the database's owner or the administrator may attach so.
+    static Connection withoutDatabaseTriggers(const ConnectionParams& params);
     // Removes the database file; the connection is gone afterwards.
     void dropDatabase();
 
@@ -49,13 +53,14 @@ public:
     Connection(Connection&& other) noexcept = default;
 
 private:
-    enum class Mode { Attach, Create };
+    enum class Mode { Attach, Create, AttachWithoutDatabaseTriggers };
     Connection(const ConnectionParams& params, Mode mode);
 
     void attach(Mode mode);
     void announceProgramUser();
 
     ConnectionParams m_params;
+    Mode m_mode = Mode::Attach;
     Location m_location;
     fb::Ref<Firebird::IProvider> m_provider;
     fb::Ref<Firebird::IAttachment> m_attachment;
