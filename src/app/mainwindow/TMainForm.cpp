@@ -396,6 +396,12 @@ void TMainForm::voreinstellungen()
 
 void TMainForm::datensicherungErstellen()
 {
+    // A backup holds every patient's records and every user's password hash: it takes the
+    // right that restoring takes.
+    if (!m_user.RechtBenutzer) {
+        dialogs::message(this, QStringLiteral("Sie haben keine Rechte, eine Datensicherung zu erstellen - Abbruch!"));
+        return;
+    }
     if (!DataModules::exists()) {
         dialogs::message(this, QStringLiteral("Es ist keine Datenbank geöffnet, die gesichert werden könnte."));
         return;
@@ -420,7 +426,8 @@ void TMainForm::datensicherungZurueckspielen()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (!m_exitBackupDone && DataModules::exists()) {
+    // The backup on exit, too, is made only for a user who may make backups.
+    if (!m_exitBackupDone && DataModules::exists() && m_user.RechtBenutzer) {
         m_exitBackupDone = true;
         backupOnExit(this, m_programDir, DataModules::current().module1().IBDatabase1.params(), Clock::now());
     }

@@ -98,12 +98,12 @@ private slots:
         QCOMPARE(backuptexts::progressLine(engine), shown);
     }
 
-    void anyUserBacksUpIntoTheDatedFileBesideTheDatabase()
+    void aUserWithTheRightBacksUpIntoTheDatedFileBesideTheDatabase()
     {
         testsupport::ScriptedDialogs::Guard dialogs;
         testsupport::ScriptedModal::Guard modal;
         SignedInUser user = userWithAllRights();
-        user.RechtBenutzer = user.RechtPatient = false;
+        user.RechtPatient = false;
         const QString expected = backupFolder() + QStringLiteral("/salvoria-2026-12-13-0930.fbk");
         QString offered;
         modal->then([&](QDialog& window) {
@@ -120,6 +120,26 @@ private slots:
         QVERIFY2(shown.startsWith(QStringLiteral("Die Datensicherung wurde erstellt: %1, ").arg(expected))
                      && shown.endsWith(QStringLiteral(" s.")),
                  qPrintable(shown));
+    }
+
+    // A backup holds every patient's records and all password hashes: without the right to
+    // manage users there is none, neither from the menu nor on exit.
+    void backupIsRefusedWithoutTheUserRight()
+    {
+        m_folder->writeIni(QStringLiteral("[TERMINANZEIGE]\nTerminVorschau=NEIN\n[SICHERUNG]\nBeimBeenden=JA\n"));
+        testsupport::ScriptedDialogs::Guard dialogs;
+        testsupport::ScriptedModal::Guard modal;
+        SignedInUser user = userWithAllRights();
+        user.RechtBenutzer = false;
+        TMainForm main(user, m_folder->path(), m_table);
+        main.show();
+        action(main, QStringLiteral("DatensicherungErstellen1"))->trigger();
+        QCOMPARE(modal->opened(), QStringList());
+        QCOMPARE(dialogs->messages(),
+                 QStringList { QStringLiteral("Sie haben keine Rechte, eine Datensicherung zu erstellen - Abbruch!") });
+        QVERIFY(main.close());
+        QVERIFY(!QFileInfo::exists(backupFolder()));
+        QCOMPARE(dialogs->messages().size(), 1);
     }
 
     void restoreIsRefusedWithoutTheUserRight()
