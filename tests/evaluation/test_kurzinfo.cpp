@@ -58,6 +58,22 @@ private slots:
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("Be&enden"));
     }
 
+    // Stored text is shown as written: markup in it is neither rendered nor followed.
+    void storedMarkupIsShownAsPlainText()
+    {
+        execute(QStringLiteral("insert into ARZT (NAME, VORNAME, FACHARZT) values "
+                               "('<font color=red>Rot</font>', 'Eva', '<img src=''/etc/passwd''>')"));
+        KurzinfoExchange exchange { 1, keyOf(QStringLiteral("select AIDNR from ARZT")), {} };
+        TKurzinfoForm form(exchange);
+        for (const char* name : { "ValueLabel1", "ValueLabel7" }) {
+            const QLabel* value = form.findChild<QLabel*>(QString::fromLatin1(name));
+            QCOMPARE(value->textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(label(form, "ValueLabel7"), QStringLiteral("<img src='/etc/passwd'>"));
+        QVERIFY2(label(form, "ValueLabel1").contains(QStringLiteral("<font color=red>Rot</font>")),
+                 qPrintable(label(form, "ValueLabel1")));
+    }
+
     void missingRecordShowsCaptionsWithoutValues()
     {
         KurzinfoExchange exchange { 9, QStringLiteral("4711"), {} };

@@ -74,6 +74,8 @@ void TKurzinfoForm::buildWindow()
         m_values[i] = new QLabel(this);
         m_values[i]->setObjectName(QStringLiteral("ValueLabel%1").arg(i + 1));
         m_values[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Stored text is shown as it is, never as markup (a <img src=...> would load a file).
+        m_values[i]->setTextFormat(Qt::PlainText);
         m_edits[i] = new QLineEdit(this);
         m_edits[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         m_edits[i]->setMinimumWidth(260);
