@@ -1,15 +1,15 @@
 // Ihr Salvoria: the health records of a family.
 
+#include "app/startup/GuardedApplication.h"
 #include "app/startup/Startup.h"
 
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Salvoria"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 

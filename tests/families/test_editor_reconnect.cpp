@@ -7,6 +7,10 @@
 #include "data/firebird/Query.h"
 #include "data/UserMessages.h"
 #include "records/arzt/ArztWindows.h"
+#include "records/benutzer/BenutzerContext.h"
+#include "records/benutzer/TBenutzerForm.h"
+#include "records/lookups/LookupWindows.h"
+#include "widgets/grid/DataGrid.h"
 
 #include <QLineEdit>
 #include <QThread>
@@ -40,6 +44,53 @@ private slots:
     {
         // Whatever happened, the other server tests find the test server running.
         testsupport::testserver::start();
+    }
+
+    // Lists, lookup tables and the user list open while the server is away: they say so and
+    // stay usable instead of ending the program, and read their rows once it is back, also
+    // after a second restart.
+    void listsOpenWhileTheServerIsDownAndReadAfterItIsBack()
+    {
+        testsupport::ServerDatabase database;
+        testsupport::ScriptedDialogs::Guard dialogs;
+        DataModules modules(database.params());
+        {
+            db::Transaction& transaction = modules.module1().IBTransaction1;
+            db::Query(transaction, QStringLiteral("insert into ARZT (NAME, GELOESCHT) values ('Wiederda', 'N')")).execute();
+            transaction.commitRetaining();
+        }
+        arztContext().modus = 1;
+        BenutzerContext& users = benutzerContext();
+        users.BenutzerModus = 1;
+        users.BenutzerListePIDNR = QStringLiteral("1");
+        users.BenutzerListeAlle = true;
+        for (int restart = 1; restart <= 2; ++restart) {
+            testsupport::testserver::stop();
+            dialogs->clear();
+            {
+                TArztForm doctors;
+                TAnredeForm salutations;
+                TBenutzerForm userList;
+            }
+            QVERIFY(!dialogs->messages().isEmpty());
+            for (const QString& message : dialogs->messages())
+                QVERIFY2(message.contains(QStringLiteral("Verbindung zur Datenbank ist unterbrochen"))
+                             || message.startsWith(QStringLiteral("FEHLER:")),
+                         qPrintable(message));
+
+            testsupport::testserver::start();
+            QVERIFY(serverAnswers(database.params()));
+            dialogs->clear();
+            TArztForm doctors;
+            QCOMPARE(doctors.grid()->rowCount(), 1);
+            QStringList row;
+            for (int column = 1; column <= doctors.grid()->columnCount(); ++column)
+                row << doctors.grid()->cellText(1, column);
+            QVERIFY2(row.contains(QStringLiteral("Wiederda")), qPrintable(row.join(u'|')));
+            TBenutzerForm userList;
+            QVERIFY(userList.grid()->rowCount() >= 1);
+            QCOMPARE(dialogs->messages(), QStringList());
+        }
     }
 
     void aSaveAfterTheServerCameBackStoresTheInput()

@@ -45,7 +45,12 @@ LookupWindow::LookupWindow(const LookupTable& table, QWidget* parent)
         m_new->setVisible(!review);
         m_change->setVisible(!review);
     }
-    transactionOf(DataModules::current(), table.transaction).ensureActive();
+    // With the server away the window still opens, says so, and reads its rows once it is back.
+    try {
+        transactionOf(DataModules::current(), table.transaction).ensureActive();
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+    }
     if (table.inPlaceEditing && !review)
         m_grid->setRowEditHandler(
             [this](int row, const std::map<int, QString>& cells) { return storeRow(row, cells); });

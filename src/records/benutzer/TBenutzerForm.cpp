@@ -49,7 +49,12 @@ TBenutzerForm::TBenutzerForm(QWidget* parent)
     m_change->setVisible(!review);
     m_delete->setVisible(!review);
 
-    DataModules::current().module2().IBTransaction1.ensureActive();
+    // With the server away the window still opens, says so, and reads the users once it is back.
+    try {
+        DataModules::current().module2().IBTransaction1.ensureActive();
+    } catch (const db::Error& error) {
+        dialogs::message(this, databaseFailureMessage(error));
+    }
     if (!fieldcontrols::fillPatients(m_patients, QStringLiteral("select distinct NAME, VORNAME, PIDNR from PATIENT "
                                                                 "where GELOESCHT='N' order by NAME")))
         m_patients->clear();
