@@ -111,7 +111,8 @@ void addFileButtons(QHBoxLayout* row, const EditorField& field, QWidget* parent)
 QFormLayout* newPane()
 {
     auto* pane = new QFormLayout;
-    pane->setLabelAlignment(Qt::AlignRight);
+    // A label stands level with its field, also where a row is taller than one line.
+    pane->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pane->setVerticalSpacing(5);
     return pane;
 }
@@ -183,9 +184,13 @@ EditorLayout::EditorLayout(QWidget* window, const std::vector<EditorField>& fiel
         if (field.unit.isEmpty()) {
             row->addWidget(control, 1);
         } else {
+            // The unit and the space after it keep the row one line high: growable, they took
+            // the height another pane left over and set the field apart from its label.
+            auto* unit = new QLabel(field.unit, window);
+            unit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             row->addWidget(control);
-            row->addWidget(new QLabel(field.unit, window));
-            row->addStretch();
+            row->addWidget(unit);
+            row->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed));
         }
         rows[field.control] = row;
         if (field.kind == FieldKind::File && field.file.box.isEmpty()) {
