@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -263,14 +264,15 @@ void TMainForm::buildLeftPanel()
         { "BitBtn4", "Auswertung", "", QStyle::SP_FileDialogInfoView, &TMainForm::BitBtn4Click },
         { "BitBtn5", "Terminplanung", "", QStyle::SP_BrowserReload, &TMainForm::BitBtn5Click },
     };
+    QList<QPushButton*> made;
     for (const LargeButton& b : large) {
         auto* button = new QPushButton(style()->standardIcon(b.icon), QString::fromUtf8(b.caption), panel);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setFixedSize(161, 65);
         button->setIconSize(QSize(24, 24));
         QFont font = button->font();
         font.setBold(true);
         button->setFont(font);
+        made << button;
         if (*b.hint) {
             button->setToolTip(QString::fromUtf8(b.hint));
             button->setStatusTip(QString::fromUtf8(b.hint));
@@ -278,6 +280,13 @@ void TMainForm::buildLeftPanel()
         buttons->addWidget(button, 0, Qt::AlignHCenter);
         connect(button, &QPushButton::clicked, this, b.slot);
     }
+    // All as wide as the widest needs with some room at its sides: at 161 pixels the icon of
+    // "Eintrag bearbeiten" touched the border.
+    int width = 161;
+    for (const QPushButton* button : made)
+        width = std::max(width, button->sizeHint().width() + 16);
+    for (QPushButton* button : made)
+        button->setFixedSize(width, 65);
     buttons->addStretch();
     findChild<QPushButton*>(QStringLiteral("BitBtn4"))->setEnabled(m_commands.shellWindow(QStringLiteral("Auswertung")));
     findChild<QPushButton*>(QStringLiteral("BitBtn5"))

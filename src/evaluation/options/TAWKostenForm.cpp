@@ -4,6 +4,7 @@
 #include "widgets/Look.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +65,11 @@ TAWKostenForm::TAWKostenForm(QWidget* parent)
 
     connect(weiter, &QPushButton::clicked, this, &TAWKostenForm::Button1Click);
     connect(beenden, &QPushButton::clicked, this, &TAWKostenForm::Button2Click);
+    // Wide enough for its caption beside the title bar's icon and buttons; the controls
+    // alone made a window whose title was cut.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 140);
     look::scaleToScreen(this);
 }
 
