@@ -306,6 +306,29 @@ private slots:
         QCOMPARE(left, expected);
     }
 
+    // Files are kept by when they were written, and the one just written always stays, also
+    // when older files carry later dates in their names (a wrong clock, a copied folder).
+    void theBackupJustWrittenIsNeverDeleted()
+    {
+        QTemporaryDir folder;
+        const QString fromTheFuture = folder.filePath(QStringLiteral("salvoria-2030-01-01-0000.fbk"));
+        const QString older = folder.filePath(QStringLiteral("salvoria-2029-06-01-1200.fbk"));
+        const QString justWritten = folder.filePath(QStringLiteral("salvoria-2026-12-13-0930.fbk"));
+        for (const QString& path : { fromTheFuture, older, justWritten })
+            writeFile(path, "sicherung");
+        for (const auto& [path, days] : { std::pair { fromTheFuture, 30 }, std::pair { older, 40 } }) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-days), QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(keepNewestBackups(folder.path(), 2, justWritten), QStringList());
+        QVERIFY(QFileInfo::exists(justWritten));
+        QVERIFY(QFileInfo::exists(fromTheFuture));
+        QVERIFY(!QFileInfo::exists(older));
+        QCOMPARE(keepNewestBackups(folder.path(), 1, justWritten), QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("salvoria-2026-12-13-0930.fbk") });
+    }
+
     void newBackupNamesNeverTakeAnExistingFile()
     {
         QTemporaryDir folder;

@@ -43,7 +43,7 @@ void backupOnExit(QWidget* parent, const QString& programDir, const db::Connecti
                                               .arg(QDir::toNativeSeparators(file)));
         return;
     }
-    const QStringList kept = db::backup::keepNewestBackups(folder, preferences.anzahl);
+    const QStringList kept = db::backup::keepNewestBackups(folder, preferences.anzahl, file);
     if (!kept.isEmpty())
         dialogs::message(parent, QStringLiteral("Diese älteren Datensicherungen konnten nicht gelöscht werden: %1")
                                      .arg(kept.join(QStringLiteral(", "))));

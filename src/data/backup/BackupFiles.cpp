@@ -48,6 +48,7 @@ QString newBackupFile(const QString& folder, const QDateTime& when, bool localFo
 QStringList backupFilesOldestFirst(const QString& folder)
 {
     struct Found {
+        QDateTime written;
         QString stamp;
         int number;
         QString path;
@@ -57,10 +58,14 @@ QStringList backupFilesOldestFirst(const QString& folder)
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
         const auto match = backupName().match(info.fileName());
         if (match.hasMatch())
-            found.push_back({ match.captured(1), match.captured(2).isEmpty() ? 1 : match.captured(2).toInt(),
-                              info.absoluteFilePath() });
+            found.push_back({ info.lastModified(), match.captured(1),
+                              match.captured(2).isEmpty() ? 1 : match.captured(2).toInt(), info.absoluteFilePath() });
     }
+    // By when each file was written, not by the date in its name: a wrong clock, a copied
+    // folder or the repeated hour in autumn can give an older file a later name.
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.written != b.written)
+            return a.written < b.written;
         return a.stamp != b.stamp ? a.stamp < b.stamp : a.number < b.number;
     });
     QStringList files;
@@ -69,9 +74,13 @@ QStringList backupFilesOldestFirst(const QString& folder)
     return files;
 }
 
-QStringList keepNewestBackups(const QString& folder, int keep)
+QStringList keepNewestBackups(const QString& folder, int keep, const QString& justWritten)
 {
-    const QStringList files = backupFilesOldestFirst(folder);
+    QStringList files = backupFilesOldestFirst(folder);
+    // The backup just written is never deleted; it counts as one of those kept.
+    const QString written = justWritten.isEmpty() ? QString() : QFileInfo(justWritten).absoluteFilePath();
+    if (!written.isEmpty() && files.removeAll(written) > 0)
+        --keep;
     QStringList failed;
     for (qsizetype i = 0; i < files.size() - std::max(keep, 0); ++i) {
         if (!QFile::remove(files[i]))

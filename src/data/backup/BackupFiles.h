@@ -16,11 +16,12 @@ QString defaultBackupFolder(const Location& database);
 // taken yet ("...-0930-2.fbk" for a second backup within the same minute).
 QString newBackupFile(const QString& folder, const QDateTime& when, bool localFolder);
 
-// The program's own backup files of a local folder, oldest first; other files are not listed.
+// The program's own backup files of a local folder, oldest first by the time each was written;
+// other files are not listed.
 QStringList backupFilesOldestFirst(const QString& folder);
 
-// Deletes the oldest of the program's backup files so that at most keep remain; returns the
-// files it could not delete.
-QStringList keepNewestBackups(const QString& folder, int keep);
+// Deletes the oldest of the program's backup files so that at most keep remain, never the one
+// just written; returns the files it could not delete.
+QStringList keepNewestBackups(const QString& folder, int keep, const QString& justWritten = {});
 
 } // namespace db::backup
