@@ -38,8 +38,15 @@ std::optional<qint64> parseHundredths(const QString& typed, HundredthsForm form,
     QString text = typed.trimmed();
     if (text.isEmpty() && form == HundredthsForm::Measure)
         return std::nullopt;
-    if (form == HundredthsForm::Amount)
+    if (form == HundredthsForm::Amount) {
+        // Checked whole before the normaliser cuts the decimals, which would make "12,345,6"
+        // 12,34. A sign stays allowed: older data holds negative amounts, and they are stored
+        // back as they were.
+        static const QRegularExpression amount(QStringLiteral("^-?\\d*(?:,\\d*)?$"));
+        if (!amount.match(text).hasMatch())
+            notANumber(form, caption);
         text = BetragNormalisieren(text);
+    }
     static const QRegularExpression shape(QStringLiteral("^(-?)(\\d*)(?:,(\\d*))?$"));
     const QRegularExpressionMatch parts = shape.match(text);
     if (!parts.hasMatch() || (parts.capturedLength(2) == 0 && parts.capturedLength(3) == 0))

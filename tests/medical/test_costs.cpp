@@ -137,6 +137,36 @@ private slots:
         QCOMPARE(m_world->count("select count(*) from KOSTEN"), 0);
     }
 
+    // What was pasted past the keys' filter is checked whole: nothing is cut to something else.
+    void pastedAmountsAreCheckedWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("two commas") << "12,345,6" << true << 0;
+        QTest::newRow("negative, stored as typed") << "-5,00" << false << -500;
+        QTest::newRow("letters") << "12a" << true << 0;
+        QTest::newRow("three decimals are cut") << "12,345" << false << 1234;
+        QTest::newRow("one decimal") << "12,5" << false << 1250;
+    }
+    void pastedAmountsAreCheckedWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(int, stored);
+        openedBy(kostenContext(), m_berg, true);
+        auto editor = openEditor<TKostenNeuForm>(kostenContext(), 0);
+        find<QLineEdit>(*editor, "Edit1")->setText(typed);
+        editor->save();
+        if (refused) {
+            QVERIFY2(m_world->dialogs().lastMessage().contains(QStringLiteral("Rechnungsbetrag")),
+                     qPrintable(m_world->dialogs().lastMessage()));
+            QCOMPARE(m_world->count("select count(*) from KOSTEN"), 0);
+        } else {
+            QCOMPARE(m_world->count("select RE_BETRAG from KOSTEN"), stored);
+        }
+    }
+
     void aChangeKeepsThePatientAndShowsTheStoredValues()
     {
         const int id = cost(m_berg, QDate(2026, 2, 1), 1250, 710, "Dr. Weiß", { { "KO_ART", 5 }, { "KO_ERST", 0 } });
