@@ -212,7 +212,7 @@ private slots:
     }
 
     // A timestamp is stored and read as the wall clock shows it, also in the hours the local
-    // clock skips or repeats (run under TZ=Europe/Berlin too), whatever spec the value carries.
+    // clock skips or repeats (run under TZ=Europe/Berlin too), in whatever zone the value is held.
     void dateTimeAndTimestampRoundTrip_data()
     {
         QTest::addColumn<QDateTime>("bound");
