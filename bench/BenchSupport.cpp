@@ -28,6 +28,15 @@ void fill(db::Connection& connection, const QString& insertInto, const QString& 
     transaction.commit();
 }
 
+void fillTwoPatients(db::Connection& connection)
+{
+    fill(connection, QStringLiteral("insert into PATIENT (NAME, VORNAME, ANLAGEDATUM, GELOESCHT)"),
+         QStringLiteral("patients as (select i from numbers where i < :COUNT) "
+                        "select decode(i, 0, 'Berger', 'Lorenz'), decode(i, 0, 'Lena', 'Max'), date '2010-01-01', 'N' "
+                        "from patients"),
+         2);
+}
+
 namespace {
 
 db::ConnectionParams filledDatabase(const QString& path, int count, void (*fillTable)(db::Connection&, int))

@@ -17,6 +17,9 @@ namespace benchsupport {
 // server; `values` binds the select's further named parameters.
 void fill(db::Connection& connection, const QString& insertInto, const QString& rowsFromNumbers, int count,
           const std::vector<std::pair<QString, db::Value>>& values = {});
+// Adds two patients, Lena Berger and Max Lorenz, for the patient-bound lists: the measured
+// one and another whose records the list must leave out.
+void fillTwoPatients(db::Connection& connection);
 // Fills ARZT with `count` doctors, every column of the doctor list set; generated on the
 // server, so 100,000 rows take seconds.
 void fillDoctors(db::Connection& connection, int count);

@@ -12,15 +12,6 @@ namespace {
 
 constexpr int otherCosts = 1000;
 
-void fillPatients(db::Connection& connection)
-{
-    fill(connection, QStringLiteral("insert into PATIENT (NAME, VORNAME, ANLAGEDATUM, GELOESCHT)"),
-         QStringLiteral("patients as (select i from numbers where i < :COUNT) "
-                        "select decode(i, 0, 'Berger', 'Lorenz'), decode(i, 0, 'Lena', 'Max'), date '2010-01-01', 'N' "
-                        "from patients"),
-         2);
-}
-
 void fillCosts(db::Connection& connection, int count, const QString& patientSelect)
 {
     fill(connection, QStringLiteral(
@@ -43,7 +34,7 @@ db::ConnectionParams costDatabase(const QString& path, int costs)
     const db::ConnectionParams params { path, QStringLiteral("SYSDBA"), QString() };
     db::createDatabase(params);
     db::Connection connection(params);
-    fillPatients(connection);
+    fillTwoPatients(connection);
     fillCosts(connection, costs, QStringLiteral("select min(PIDNR) from PATIENT"));
     fillCosts(connection, otherCosts, QStringLiteral("select max(PIDNR) from PATIENT"));
     return params;

@@ -13,15 +13,6 @@ namespace {
 constexpr int otherValues = 1000;
 constexpr int batch = 50000; // fill() makes at most 99,999 rows at a time
 
-void fillPatients(db::Connection& connection)
-{
-    fill(connection, QStringLiteral("insert into PATIENT (NAME, VORNAME, ANLAGEDATUM, GELOESCHT)"),
-         QStringLiteral("patients as (select i from numbers where i < :COUNT) "
-                        "select decode(i, 0, 'Berger', 'Lorenz'), decode(i, 0, 'Lena', 'Max'), date '2010-01-01', 'N' "
-                        "from patients"),
-         2);
-}
-
 // Rows `first` to `first + count - 1` of the patient: `perDay` sets a day, going back from 2026.
 // Values are stored in hundredths, as the program keeps them.
 void fillValues(db::Connection& connection, int first, int count, int perDay, const QString& patientSelect)
@@ -48,7 +39,7 @@ db::ConnectionParams measuredValueDatabase(const QString& path, int values, int 
     const db::ConnectionParams params { path, QStringLiteral("SYSDBA"), QString() };
     db::createDatabase(params);
     db::Connection connection(params);
-    fillPatients(connection);
+    fillTwoPatients(connection);
     for (int first = 0; first < values; first += batch)
         fillValues(connection, first, std::min(batch, values - first), perDay,
                    QStringLiteral("select min(PIDNR) from PATIENT"));
